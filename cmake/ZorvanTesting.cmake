@@ -1,0 +1,34 @@
+# GoogleTest for both targets: the system's package on Linux, Debian's sources
+# (/usr/src/googletest) built with the cross compiler for Windows.
+enable_testing()
+if(WIN32)
+  set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  add_library(GTest::gtest ALIAS gtest)
+  add_library(GTest::gtest_main ALIAS gtest_main)
+else()
+  find_package(GTest REQUIRED)
+endif()
+include(GoogleTest)
+
+# zorvan_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# One test executable, its cases registered with CTest one by one.
+function(zorvan_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZORVAN_TEST_DIR})
+  target_compile_definitions(${name} PRIVATE
+    ZORVAN_BIN_DIR="${ZORVAN_BIN_DIR}" ZORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # The first Wine start of a run can take long; give discovery room for it.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 240 DISCOVERY_MODE PRE_TEST
+    PROPERTIES TIMEOUT 300)
+endfunction()
+
+# zorvan_program(<target> <output name> SOURCES...) : a deliverable in <build>/bin.
+function(zorvan_program target output)
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${output} RUNTIME_OUTPUT_DIRECTORY ${ZORVAN_BIN_DIR})
+endfunction()

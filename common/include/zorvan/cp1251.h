@@ -1,0 +1,24 @@
+#pragma once
+// Texts inside the programs are the record files' own bytes, code page 1251.
+// They are converted only at the edges: UTF-8 for Linux file names, terminals
+// and FLTK, UTF-16 for the Win32 "W" calls. The unassigned byte 0x98 maps to
+// U+0098 so that every byte survives a round trip.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zorvan {
+
+std::string cp1251_to_utf8(std::string_view text);
+std::u16string cp1251_to_utf16(std::string_view text);
+
+// Empty optional when the text holds a character code page 1251 cannot store
+// (or is not valid UTF-8 / UTF-16).
+std::optional<std::string> utf8_to_cp1251(std::string_view utf8);
+std::optional<std::string> utf16_to_cp1251(std::u16string_view utf16);
+
+// A UTF-8 text known to be storable (the programs' own literals): converted,
+// every unstorable character becoming '?'.
+std::string cp1251(std::string_view utf8_literal);
+
+}  // namespace zorvan

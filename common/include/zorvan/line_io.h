@@ -1,0 +1,59 @@
+#pragma once
+// Reading and writing text files line by line (code page 1251 bytes).
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace zorvan {
+
+// Streams a file's lines with constant memory. A line ends at CR LF or a lone
+// CR; a lone LF stays inside the line; the end of file ends a last line.
+class LineReader {
+public:
+    LineReader() = default;
+    explicit LineReader(std::string_view path) { open(path); }
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    bool open(std::string_view path);  // false when the file cannot be opened
+    bool is_open() const { return file_ != nullptr; }
+    // Next line into `line`; false at end of file or on a read error.
+    bool next(std::string& line);
+    bool failed() const { return failed_; }  // a read error ended the lines
+    void close();
+
+private:
+    bool fill();
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+    char buffer_[64 * 1024];
+    std::size_t pos_ = 0, end_ = 0;
+};
+
+// Writes one text followed by CR LF per call. Every failure is remembered, so
+// callers may check each call or only close().
+class LineWriter {
+public:
+    enum class Mode { Write, Append };
+    LineWriter() = default;
+    ~LineWriter();
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+
+    bool open(std::string_view path, Mode mode);
+    bool is_open() const { return file_ != nullptr; }
+    bool write(std::string_view text);
+    bool flush();  // to the operating system, and on to the disk
+    bool close();  // true only when every write, the flush and the close succeeded
+
+private:
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+};
+
+// Rename `from` over `to`, replacing it whole.
+bool replace_file(std::string_view from, std::string_view to);
+bool remove_file(std::string_view path);
+
+}  // namespace zorvan

@@ -1,0 +1,28 @@
+#pragma once
+// The four record files that pass between the programs.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "zorvan/line_io.h"
+
+namespace zorvan {
+
+inline constexpr std::string_view kGamesListName = "config-s.zrx";
+inline constexpr std::string_view kScanListName = "config-c.zrx";
+inline constexpr std::string_view kFindingsName = "result.zrx";
+
+// "result" + computer number + ".zrx", for example "result7.zrx".
+std::string computer_findings_name(std::int64_t computer);
+
+// Three lines of the scan list.
+struct ScanEntry {
+    std::string game_name;
+    std::string first_path;
+    std::string second_path;
+};
+
+// Reads the next whole entry; false when the list ends (also inside an entry).
+bool read_scan_entry(LineReader& reader, ScanEntry& entry);
+
+}  // namespace zorvan

@@ -1,0 +1,114 @@
+#pragma once
+// The control model: forms and their controls, independent of any window system.
+//
+// Event rules, the same for tests and for both backends:
+// - Texts are code page 1251 bytes; backends convert at their edge.
+// - A text the program sets on a text box or combo box raises its Change at
+//   once, inside the running reaction, and only when the text really changes.
+// - A selection the program sets in a list box raises that list box's Click at
+//   once (also when the same entry is chosen again). Clearing raises nothing.
+// - User actions enter through the user_* calls; they do nothing while the
+//   control or one of its containers is disabled, or once the program ended.
+// - Key handlers only react: the key still goes to the control afterwards.
+// - Handlers are copied before they run, so a handler may replace itself,
+//   rebuild a list or end the program without harm to its caller.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+class Form;
+
+// Position and size in twips (1440 to the inch) inside the container.
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+enum class Kind { Form, Frame, Label, TextBox, ListBox, ComboBox, Button, Image };
+
+// An RGB picture, 3 bytes a pixel, rows top to bottom.
+struct Picture {
+    int width = 0, height = 0;
+    const unsigned char* rgb = nullptr;
+};
+
+struct Appearance {
+    bool centred = false;
+    bool multi_line = false;
+    bool single_border = false;
+    bool bold = false;
+    bool underlined = false;
+    double points = 0;        // 0: the system's dialog font size
+    std::string font_family;  // empty: the system's dialog font
+    int charset = 0;          // 204: Cyrillic
+    const Picture* picture = nullptr;
+};
+
+// What a backend must bring into its widget after a change made by the program.
+enum class Aspect { Text, ItemAdded, ItemsCleared, Selection, Enabled, Focus };
+
+class Control {
+public:
+    Control(Form& form, Kind kind, std::string name, Control* container, Rect rect,
+            std::string text);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Form& form() const { return form_; }
+    Kind kind() const { return kind_; }
+    const std::string& name() const { return name_; }  // UTF-8, as in the code
+    Control* container() const { return container_; }  // nullptr for the form itself
+    Rect rect() const { return rect_; }
+
+    Appearance appearance;
+
+    bool enabled() const { return enabled_; }
+    bool usable() const;  // enabled, and every container enabled
+    void set_enabled(bool enabled);
+
+    // Caption of forms, frames, labels and buttons; text of text and combo boxes.
+    const std::string& text() const { return text_; }
+    void set_text(std::string_view text);
+
+    // Entries of a list box, or of a combo box's drop-down list, in order added.
+    const std::vector<std::string>& items() const { return items_; }
+    void add_item(std::string_view item);
+    void clear();
+    int selected_index() const { return selected_; }  // -1: none
+    std::string selected_item() const;                  // empty when none
+    void set_selected_index(int index);
+
+    std::function<void()> Click;
+    std::function<void()> Change;
+    std::function<void(int key_code)> KeyPress;
+
+    // What the user did; the one way in for tests and backends.
+    void user_click();                      // a button, image or label; a list's current entry
+    void user_select(int index);            // picks an entry of a list or drop-down list
+    void user_set_text(std::string_view t); // edited the text (typed, pasted, deleted)
+    void user_key(int key_code);            // a key press reaches the control
+    void user_type(std::string_view keys);  // each byte: key press, then appended
+
+protected:
+    void raise(const std::function<void()>& handler);
+    void notify(Aspect aspect);
+
+private:
+    bool takes_text_events() const { return kind_ == Kind::TextBox || kind_ == Kind::ComboBox; }
+
+    Form& form_;
+    Kind kind_;
+    std::string name_;
+    Control* container_;
+    Rect rect_;
+    bool enabled_ = true;
+    std::string text_;
+    std::vector<std::string> items_;
+    int selected_ = -1;
+};
+
+}  // namespace forms

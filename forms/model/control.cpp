@@ -1,0 +1,105 @@
+#include "forms/control.h"
+
+#include "forms/form.h"
+
+namespace forms {
+
+Control::Control(Form& form, Kind kind, std::string name, Control* container, Rect rect,
+                 std::string text)
+    : form_(form),
+      kind_(kind),
+      name_(std::move(name)),
+      container_(container),
+      rect_(rect),
+      text_(std::move(text)) {}
+
+bool Control::usable() const {
+    for (const Control* c = this; c != nullptr; c = c->container_) {
+        if (!c->enabled_) return false;
+    }
+    return true;
+}
+
+void Control::set_enabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    notify(Aspect::Enabled);
+}
+
+void Control::set_text(std::string_view text) {
+    if (text_ == text) return;
+    text_.assign(text);
+    notify(Aspect::Text);
+    if (takes_text_events()) raise(Change);
+}
+
+void Control::add_item(std::string_view item) {
+    items_.emplace_back(item);
+    notify(Aspect::ItemAdded);
+}
+
+void Control::clear() {
+    if (items_.empty() && selected_ < 0) return;
+    items_.clear();
+    selected_ = -1;
+    notify(Aspect::ItemsCleared);
+}
+
+std::string Control::selected_item() const {
+    if (selected_ < 0 || selected_ >= static_cast<int>(items_.size())) return {};
+    return items_[static_cast<std::size_t>(selected_)];
+}
+
+void Control::set_selected_index(int index) {
+    if (index < -1 || index >= static_cast<int>(items_.size())) return;
+    selected_ = index;
+    notify(Aspect::Selection);
+    if (index >= 0 && kind_ == Kind::ListBox) raise(Click);
+}
+
+void Control::user_click() {
+    if (!usable() || form_.ended()) return;
+    raise(Click);
+}
+
+void Control::user_select(int index) {
+    if (!usable() || form_.ended()) return;
+    if (index < 0 || index >= static_cast<int>(items_.size())) return;
+    selected_ = index;
+    notify(Aspect::Selection);
+    if (kind_ == Kind::ComboBox) set_text(items_[static_cast<std::size_t>(index)]);
+    raise(Click);
+}
+
+void Control::user_set_text(std::string_view text) {
+    if (!usable() || form_.ended()) return;
+    set_text(text);
+}
+
+void Control::user_key(int key_code) {
+    if (!usable() || form_.ended()) return;
+    if (KeyPress) {
+        auto handler = KeyPress;
+        handler(key_code);
+    }
+}
+
+void Control::user_type(std::string_view keys) {
+    for (char key : keys) {
+        user_key(static_cast<unsigned char>(key));
+        if (!usable() || form_.ended()) return;
+        user_set_text(text_ + key);
+    }
+}
+
+void Control::raise(const std::function<void()>& handler) {
+    if (!handler || form_.ended()) return;
+    auto copy = handler;
+    copy();
+}
+
+void Control::notify(Aspect aspect) {
+    if (Observer* observer = form_.observer()) observer->changed(*this, aspect);
+}
+
+}  // namespace forms
