@@ -1,7 +1,7 @@
 # GoogleTest for both targets: the system's package on Linux, Debian's sources
 # (/usr/src/googletest) built with the cross compiler for Windows.
 enable_testing()
-if(WIN32)
+if(WIN32 AND CMAKE_CROSSCOMPILING AND EXISTS /usr/src/googletest)
   set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)

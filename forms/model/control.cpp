@@ -27,6 +27,7 @@ void Control::set_enabled(bool enabled) {
 }
 
 void Control::set_text(std::string_view text) {
+    holds_unstorable_ = false;
     if (text_ == text) return;
     text_.assign(text);
     notify(Aspect::Text);
@@ -71,9 +72,16 @@ void Control::user_select(int index) {
     raise(Click);
 }
 
-void Control::user_set_text(std::string_view text) {
+void Control::user_set_text(std::string_view text, bool unstorable) {
     if (!usable() || form_.ended()) return;
-    set_text(text);
+    if (text_ == text) {
+        holds_unstorable_ = unstorable;
+        return;
+    }
+    text_.assign(text);
+    holds_unstorable_ = unstorable;
+    notify(Aspect::Text);
+    if (takes_text_events()) raise(Change);
 }
 
 void Control::user_key(int key_code) {

@@ -73,6 +73,9 @@ public:
     // Caption of forms, frames, labels and buttons; text of text and combo boxes.
     const std::string& text() const { return text_; }
     void set_text(std::string_view text);
+    // True when the user's last edit held characters code page 1251 cannot store
+    // (the backend put '?' in their place); any text set by the program clears it.
+    bool holds_unstorable() const { return holds_unstorable_; }
 
     // Entries of a list box, or of a combo box's drop-down list, in order added.
     const std::vector<std::string>& items() const { return items_; }
@@ -89,7 +92,8 @@ public:
     // What the user did; the one way in for tests and backends.
     void user_click();                      // a button, image or label; a list's current entry
     void user_select(int index);            // picks an entry of a list or drop-down list
-    void user_set_text(std::string_view t); // edited the text (typed, pasted, deleted)
+    // Edited the text (typed, pasted, deleted); `unstorable` as for holds_unstorable().
+    void user_set_text(std::string_view text, bool unstorable = false);
     void user_key(int key_code);            // a key press reaches the control
     void user_type(std::string_view keys);  // each byte: key press, then appended
 
@@ -107,6 +111,7 @@ private:
     Rect rect_;
     bool enabled_ = true;
     std::string text_;
+    bool holds_unstorable_ = false;
     std::vector<std::string> items_;
     int selected_ = -1;
 };

@@ -1,0 +1,143 @@
+// The control model's event rules, driven as a user and as a program would.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/form.h"
+
+namespace {
+
+using forms::Control;
+using forms::Form;
+using forms::Kind;
+
+struct Recorder : forms::Observer {
+    void changed(Control& control, forms::Aspect aspect) override {
+        seen.push_back(control.name() + ":" + std::to_string(static_cast<int>(aspect)));
+    }
+    std::vector<std::string> seen;
+};
+
+class ModelTest : public ::testing::Test {
+protected:
+    Form form{"Form", "caption", 3000, 2000};
+    Control& frame = form.add(Kind::Frame, "frame", nullptr, {0, 0, 2000, 1000});
+    Control& box = form.add(Kind::TextBox, "box", &frame, {10, 10, 500, 300});
+    Control& list = form.add(Kind::ListBox, "list", &frame, {10, 400, 500, 300});
+    Control& button = form.add(Kind::Button, "button", nullptr, {10, 1100, 500, 300}, "OK");
+    std::vector<std::string> events;
+
+    void SetUp() override {
+        box.Change = [this] { events.push_back("Change:" + box.text()); };
+        box.KeyPress = [this](int key) { events.push_back("KeyPress:" + std::to_string(key)); };
+        list.Click = [this] { events.push_back("Click:" + list.selected_item()); };
+        button.Click = [this] { events.push_back("Click:button"); };
+    }
+};
+
+TEST_F(ModelTest, ProgramTextRaisesChangeOnlyOnRealChange) {
+    box.set_text("a");
+    box.set_text("a");
+    box.set_text("");
+    button.set_text("Cancel");  // captions raise nothing
+    EXPECT_EQ(events, (std::vector<std::string>{"Change:a", "Change:"}));
+}
+
+TEST_F(ModelTest, TypingRaisesKeyPressBeforeEachCharacterArrives) {
+    box.user_type("ab");
+    box.user_key(13);
+    EXPECT_EQ(events, (std::vector<std::string>{"KeyPress:97", "Change:a", "KeyPress:98", "Change:ab",
+                                                "KeyPress:13"}));
+    EXPECT_EQ(box.text(), "ab");
+}
+
+TEST_F(ModelTest, ListSelectionFromProgramRaisesClickButClearingDoesNot) {
+    list.add_item("x");
+    list.add_item("y");
+    list.set_selected_index(1);
+    list.set_selected_index(1);
+    list.clear();
+    list.set_selected_index(0);  // out of range after clearing: ignored
+    EXPECT_EQ(events, (std::vector<std::string>{"Click:y", "Click:y"}));
+    EXPECT_EQ(list.selected_index(), -1);
+}
+
+TEST_F(ModelTest, DisabledFrameBlocksUserActionsInsideIt) {
+    list.add_item("x");
+    frame.set_enabled(false);
+    box.user_type("a");
+    list.user_select(0);
+    button.user_click();
+    EXPECT_FALSE(box.usable());
+    EXPECT_TRUE(box.enabled());
+    EXPECT_EQ(events, (std::vector<std::string>{"Click:button"}));
+    box.set_text("program");  // the program may still change it
+    EXPECT_EQ(events.back(), "Change:program");
+}
+
+TEST_F(ModelTest, HandlerMayRebuildItsOwnListAndEndTheProgram) {
+    list.add_item("x");
+    list.Click = [this] {
+        list.Click = nullptr;  // the running handler is a copy
+        list.clear();
+        list.add_item("rebuilt");
+        form.end();
+    };
+    list.user_select(0);
+    EXPECT_EQ(list.items(), std::vector<std::string>{"rebuilt"});
+    button.user_click();
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ModelTest, UnstorableFlagFollowsTheLastEdit) {
+    box.user_set_text("?", true);
+    EXPECT_TRUE(box.holds_unstorable());
+    box.user_set_text("?", false);
+    EXPECT_FALSE(box.holds_unstorable());
+    box.user_set_text("b?", true);
+    box.set_text("b?");
+    EXPECT_FALSE(box.holds_unstorable());
+}
+
+TEST_F(ModelTest, FocusFollowsOrderAndSkipsDisabledControls) {
+    form.set_focus_order({&box, &list, &button});
+    form.load();
+    EXPECT_EQ(form.focus(), &box);
+    list.set_enabled(false);
+    form.focus_next();
+    EXPECT_EQ(form.focus(), &button);
+    form.focus_next();
+    EXPECT_EQ(form.focus(), &box);
+    form.focus_next(true);
+    EXPECT_EQ(form.focus(), &button);
+    form.set_focus(&list);  // disabled: refused
+    EXPECT_EQ(form.focus(), &button);
+}
+
+TEST_F(ModelTest, ObserverSeesProgramChanges) {
+    Recorder recorder;
+    form.set_observer(&recorder);
+    box.set_text("t");
+    list.add_item("x");
+    list.set_selected_index(0);
+    list.clear();
+    frame.set_enabled(false);
+    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"box:0", "list:1", "list:3", "list:2",
+                                                       "frame:4"}));
+}
+
+TEST(ComboBoxModel, ChoosingAnEntrySetsTextThenRaisesClick) {
+    Form form{"Form", "", 1000, 1000};
+    Control& combo = form.add(Kind::ComboBox, "combo", nullptr, {0, 0, 500, 300}, " ");
+    std::vector<std::string> events;
+    combo.Change = [&] { events.push_back("Change:" + combo.text()); };
+    combo.Click = [&] { events.push_back("Click:" + combo.text()); };
+    combo.add_item(" 1");
+    combo.add_item(" 2");
+    combo.set_selected_index(1);  // a program selection in a combo box raises nothing
+    combo.user_select(0);
+    EXPECT_EQ(events, (std::vector<std::string>{"Change: 1", "Click: 1"}));
+}
+
+}  // namespace
