@@ -21,4 +21,8 @@ std::optional<std::string> utf16_to_cp1251(std::u16string_view utf16);
 // every unstorable character becoming '?'.
 std::string cp1251(std::string_view utf8_literal);
 
+// A UTF-16 text from the system (a file name, a typed text): converted, every
+// unstorable character or unpaired surrogate becoming '?'.
+std::string cp1251(std::u16string_view utf16);
+
 }  // namespace zorvan

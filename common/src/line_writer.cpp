@@ -1,0 +1,42 @@
+#include "system_files.h"
+#include "zorvan/line_io.h"
+
+namespace zorvan {
+
+LineWriter::~LineWriter() {
+    close();
+}
+
+bool LineWriter::open(std::string_view path, Mode mode) {
+    close();
+    failed_ = false;
+    file_ = open_for_writing(path, mode == Mode::Append);
+    return file_ != nullptr;
+}
+
+bool LineWriter::write(std::string_view text) {
+    bool written = file_ != nullptr;
+    if (written) {
+        written = std::fwrite(text.data(), 1, text.size(), file_) == text.size();
+        written = written && std::fwrite("\r\n", 1, 2, file_) == 2;
+    }
+    failed_ = failed_ || !written;
+    return written;
+}
+
+bool LineWriter::flush() {
+    const bool flushed = file_ && std::fflush(file_) == 0 && sync_to_disk(file_);
+    failed_ = failed_ || !flushed;
+    return flushed;
+}
+
+bool LineWriter::close() {
+    if (!file_) return false;
+    // Some systems report a full disk only at the flush, never at fclose.
+    flush();
+    if (std::fclose(file_) != 0) failed_ = true;
+    file_ = nullptr;
+    return !failed_;
+}
+
+}  // namespace zorvan

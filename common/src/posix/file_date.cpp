@@ -1,0 +1,46 @@
+#include "zorvan/file_date.h"
+
+#include <sys/stat.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "zorvan/cp1251.h"
+
+namespace zorvan {
+namespace {
+
+// The user's LC_TIME locale, taken from the environment on first use.
+const char* time_locale_name() {
+    static const char* const name = [] {
+        std::setlocale(LC_TIME, "");
+        const char* current = std::setlocale(LC_TIME, nullptr);
+        return current ? current : "C";
+    }();
+    return name;
+}
+
+bool is_plain_locale(const char* name) {
+    return std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> modification_date_text(std::string_view path) {
+    if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
+    struct stat info {};
+    if (stat(cp1251_to_utf8(path).c_str(), &info) != 0) return std::nullopt;
+    std::tm local{};
+    if (!localtime_r(&info.st_mtime, &local)) return std::nullopt;
+    char text[128];
+    const bool plain = is_plain_locale(time_locale_name());
+    const std::size_t length =
+        plain ? std::snprintf(text, sizeof text, "%02d.%02d.%04d", local.tm_mday, local.tm_mon + 1,
+                              local.tm_year + 1900)
+              : std::strftime(text, sizeof text, "%x", &local);
+    return cp1251(std::string_view(text, length));
+}
+
+}  // namespace zorvan

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "temp_folder.h"
+#include "zorvan/line_io.h"
+
+namespace zorvan {
+namespace {
+
+using Lines = std::vector<std::string>;
+constexpr std::size_t kBuffer = 64 * 1024;
+
+Lines read_lines(const std::string& path) {
+    LineReader reader(path);
+    EXPECT_TRUE(reader.is_open()) << path;
+    Lines lines;
+    for (std::string line; reader.next(line);) lines.push_back(line);
+    EXPECT_FALSE(reader.failed());
+    return lines;
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+};
+
+TEST(LineReader, SplitsAtCrLfAndLoneCr) {
+    const std::string full(kBuffer - 1, 'a');  // the next byte is the buffer's last
+    const ReadCase cases[] = {
+        {"empty file", "", {}},
+        {"empty line in the middle", "a\r\n\r\nb", {"a", "", "b"}},
+        {"final CR LF adds no line", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"lone CR ends a line", "a\rb\r", {"a", "b"}},
+        {"lone LF stays inside", "a\nb\r\nc", {"a\nb", "c"}},
+        {"LF CR is LF then an ending", "a\n\rb", {"a\n", "b"}},
+        {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
+        {"only CR LF", "\r\n", {""}},
+        {"two CR LF", "\r\n\r\n", {"", ""}},
+        {"no terminator", "abc", {"abc"}},
+        {"CR LF split over the buffer end", full + "\r\nb", {full, "b"}},
+        {"lone CR at the buffer end", full + "\rb", {full, "b"}},
+        {"CR at the buffer end and file end", full + "\r", {full}},
+        {"CR at the next buffer's start", full + "a\r\nb", {full + "a", "b"}},
+        {"line across the buffer end", full + "aa\r\n", {full + "aa"}},
+    };
+    testing::TempFolder folder;
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("lines.txt", c.bytes);
+        EXPECT_EQ(read_lines(folder.path("lines.txt")), c.lines);
+    }
+}
+
+TEST(LineReader, ReadsATenMebibyteLine) {
+    testing::TempFolder folder;
+    const std::string long_line(10 * 1024 * 1024, 'x');
+    folder.write("long.txt", long_line + "\r\nend");
+    const Lines lines = read_lines(folder.path("long.txt"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].size(), long_line.size());
+    EXPECT_EQ(lines[1], "end");
+}
+
+TEST(LineReader, RefusesWhatIsNoFile) {
+    testing::TempFolder folder;
+    folder.make_folder("sub");
+    std::string line;
+    for (const std::string& path :
+         {folder.path("missing.txt"), folder.path("sub"), std::string()}) {
+        LineReader reader(path);
+        EXPECT_FALSE(reader.is_open()) << path;
+        EXPECT_FALSE(reader.next(line));
+    }
+}
+
+TEST(LineReader, ReopensAndCloses) {
+    testing::TempFolder folder;
+    folder.write("one.txt", "1\r\n2");
+    folder.write("two.txt", "3");
+    LineReader reader(folder.path("one.txt"));
+    std::string line;
+    ASSERT_TRUE(reader.next(line));
+    ASSERT_TRUE(reader.open(folder.path("two.txt")));
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line, "3") << "nothing of the first file is left in the buffer";
+    reader.close();
+    EXPECT_FALSE(reader.is_open());
+    EXPECT_FALSE(reader.next(line));
+}
+
+}  // namespace
+}  // namespace zorvan

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "temp_folder.h"
+#include "zorvan/cp1251.h"
+#include "zorvan/file_lookup.h"
+#include "zorvan/line_io.h"
+
+namespace zorvan {
+namespace {
+
+using Mode = LineWriter::Mode;
+
+TEST(LineWriter, WritesEachTextWithCrLf) {
+    testing::TempFolder folder;
+    LineWriter writer;
+    ASSERT_TRUE(writer.open(folder.path("out.txt"), Mode::Write));
+    EXPECT_TRUE(writer.write("Doom"));
+    EXPECT_TRUE(writer.write(""));
+    EXPECT_TRUE(writer.write(cp1251("Ёлка")));
+    EXPECT_TRUE(writer.close());
+    EXPECT_EQ(folder.read("out.txt"), "Doom\r\n\r\n\xA8\xEB\xEA\xE0\r\n");
+}
+
+TEST(LineWriter, WriteEmptiesAndAppendExtends) {
+    testing::TempFolder folder;
+    folder.write("list.txt", "old\r\n");
+    LineWriter writer;
+    ASSERT_TRUE(writer.open(folder.path("list.txt"), Mode::Append));
+    writer.write("new");
+    ASSERT_TRUE(writer.close());
+    EXPECT_EQ(folder.read("list.txt"), "old\r\nnew\r\n");
+
+    ASSERT_TRUE(writer.open(folder.path("list.txt"), Mode::Write));
+    ASSERT_TRUE(writer.close());
+    EXPECT_EQ(folder.read("list.txt"), "");
+
+    ASSERT_TRUE(writer.open(folder.path("created.txt"), Mode::Append));
+    ASSERT_TRUE(writer.close());
+    EXPECT_TRUE(file_lookup(folder.path("created.txt")).found());
+}
+
+TEST(LineWriter, AppendedFileStaysReadableByOthers) {
+    testing::TempFolder folder;
+    LineWriter writer;
+    ASSERT_TRUE(writer.open(folder.path("games.txt"), Mode::Append));
+    writer.write("Doom");
+    ASSERT_TRUE(writer.flush());
+    LineReader reader(folder.path("games.txt"));
+    ASSERT_TRUE(reader.is_open());
+    std::string line;
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line, "Doom");
+    EXPECT_TRUE(writer.close());
+}
+
+TEST(LineWriter, RemembersThatItCouldNotOpen) {
+    testing::TempFolder folder;
+    folder.make_folder("sub");
+    for (const std::string& path :
+         {folder.path("missing/out.txt"), folder.path("sub"), std::string()}) {
+        LineWriter writer;
+        EXPECT_FALSE(writer.open(path, Mode::Write)) << path;
+        EXPECT_FALSE(writer.write("x"));
+        EXPECT_FALSE(writer.flush());
+        EXPECT_FALSE(writer.close());
+    }
+}
+
+TEST(ReplaceFile, ReplacesTheTargetWhole) {
+    testing::TempFolder folder;
+    folder.write("new.txt", "new\r\n");
+    folder.write("old.txt", "old, and longer\r\n");
+    ASSERT_TRUE(replace_file(folder.path("new.txt"), folder.path("old.txt")));
+    EXPECT_EQ(folder.read("old.txt"), "new\r\n");
+    EXPECT_FALSE(file_lookup(folder.path("new.txt")).found());
+    EXPECT_FALSE(replace_file(folder.path("new.txt"), folder.path("old.txt")));
+}
+
+TEST(RemoveFile, RemovesOnlyWhatIsThere) {
+    testing::TempFolder folder;
+    folder.write("gone.txt", "x");
+    EXPECT_TRUE(remove_file(folder.path("gone.txt")));
+    EXPECT_FALSE(file_lookup(folder.path("gone.txt")).found());
+    EXPECT_FALSE(remove_file(folder.path("gone.txt")));
+}
+
+}  // namespace
+}  // namespace zorvan

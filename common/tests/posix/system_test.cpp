@@ -1,0 +1,112 @@
+// The Linux side of the program folder, dates, the command line and special files.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "temp_folder.h"
+#include "zorvan/command_line.h"
+#include "zorvan/cp1251.h"
+#include "zorvan/file_date.h"
+#include "zorvan/file_lookup.h"
+#include "zorvan/line_io.h"
+#include "zorvan/program_folder.h"
+
+namespace zorvan {
+namespace {
+
+TEST(ProgramFolder, IsTheExecutablesFolderNotTheWorkingOne) {
+    const std::string folder = program_folder();
+    const auto executable = std::filesystem::canonical("/proc/self/exe");
+    EXPECT_EQ(folder, executable.parent_path().string());
+    const auto working = std::filesystem::current_path();
+    std::filesystem::current_path("/");
+    EXPECT_EQ(program_folder(), folder);
+    std::filesystem::current_path(working);
+    EXPECT_TRUE(file_lookup(data_file_path(folder, executable.filename().string())).found());
+}
+
+TEST(ProgramFolder, RootAndJoining) {
+    EXPECT_TRUE(is_root_folder("/"));
+    EXPECT_FALSE(is_root_folder("/home"));
+    EXPECT_FALSE(is_root_folder("C:\\"));
+    EXPECT_EQ(data_file_path("/srv/census", "config-s.zrx"), "/srv/census/config-s.zrx");
+    EXPECT_EQ(data_file_path("/", "result7.zrx"), "//result7.zrx") << "no test for the separator";
+}
+
+TEST(ModificationDateText, GivesTheDateAlone) {
+    setenv("LC_ALL", "C", 1);  // read once, at the first call
+    testing::TempFolder folder;
+    folder.write("config-s.zrx", "Doom\r\n");
+    std::tm local{};
+    local.tm_year = 2002 - 1900, local.tm_mon = 9, local.tm_mday = 15;
+    local.tm_hour = 15, local.tm_min = 35, local.tm_sec = 7, local.tm_isdst = -1;
+    const utimbuf times{std::mktime(&local), std::mktime(&local)};
+    ASSERT_EQ(utime(folder.path("config-s.zrx").c_str(), &times), 0);
+    EXPECT_EQ(modification_date_text(folder.path("config-s.zrx")), "15.10.2002");
+    EXPECT_EQ(modification_date_text(folder.path("missing.zrx")), std::nullopt);
+    EXPECT_EQ(modification_date_text(""), std::nullopt);
+}
+
+TEST(ArgumentText, JoinsTheArgumentsWithBlanks) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> argv;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no argument", {"Zorvan-Server"}, ""},
+        {"computer count", {"Zorvan-Server", "12"}, "12"},
+        {"several", {"Zorvan-Client", "start", "now"}, "start now"},
+        {"blank inside one argument", {"p", "a  b"}, "a  b"},
+        {"empty argument", {"p", "", "x"}, " x"},
+        {"Cyrillic", {"p", "пуск"}, cp1251("пуск")},
+        {"unstorable character", {"p", "a中"}, "a?"},
+        {"broken UTF-8", {"p", "a\xFF"}, "a?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<char*> argv;
+        for (const std::string& arg : c.argv) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        EXPECT_EQ(argument_text(static_cast<int>(c.argv.size()), argv.data()), c.text);
+    }
+}
+
+TEST(LineReader, RefusesFifosAndDevicesWithoutWaiting) {
+    testing::TempFolder folder;
+    ASSERT_EQ(mkfifo(folder.path("fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(LineReader(folder.path("fifo")).is_open());
+    EXPECT_FALSE(LineReader("/dev/zero").is_open());
+}
+
+TEST(LineWriter, ReportsAFullDisk) {
+    LineWriter writer;
+    ASSERT_TRUE(writer.open("/dev/full", LineWriter::Mode::Write));
+    writer.write("Doom");
+    EXPECT_FALSE(writer.close());
+}
+
+TEST(LineWriter, DoesNotWaitForAFifoReader) {
+    testing::TempFolder folder;
+    ASSERT_EQ(mkfifo(folder.path("fifo").c_str(), 0600), 0);
+    LineWriter writer;
+    EXPECT_FALSE(writer.open(folder.path("fifo"), LineWriter::Mode::Write));
+}
+
+TEST(LineWriter, ReportsARefusedFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "running as root: permissions are not enforced";
+    testing::TempFolder folder;
+    folder.write("locked.txt", "keep");
+    ASSERT_EQ(chmod(folder.path("locked.txt").c_str(), 0400), 0);
+    LineWriter writer;
+    EXPECT_FALSE(writer.open(folder.path("locked.txt"), LineWriter::Mode::Write));
+    EXPECT_EQ(folder.read("locked.txt"), "keep");
+}
+
+}  // namespace
+}  // namespace zorvan

@@ -1,0 +1,96 @@
+// The Windows side of the program folder, dates and the command line.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+
+#include "temp_folder.h"
+#include "win32/command_tail.h"
+#include "win32/wide_text.h"
+#include "zorvan/command_line.h"
+#include "zorvan/file_date.h"
+#include "zorvan/file_lookup.h"
+#include "zorvan/line_io.h"
+#include "zorvan/program_folder.h"
+
+namespace zorvan {
+namespace {
+
+TEST(ProgramFolder, IsTheExecutablesFolderNotTheWorkingOne) {
+    const std::string folder = program_folder();
+    const auto working = std::filesystem::current_path();
+    std::filesystem::current_path("C:\\");
+    EXPECT_EQ(program_folder(), folder);
+    std::filesystem::current_path(working);
+    EXPECT_NE(folder.back(), '\\');
+    EXPECT_TRUE(file_lookup(data_file_path(folder, "zorvan_common_test.exe")).found()) << folder;
+}
+
+TEST(ProgramFolder, RootAndJoining) {
+    EXPECT_TRUE(is_root_folder("C:\\"));
+    EXPECT_TRUE(is_root_folder("d:\\"));
+    EXPECT_FALSE(is_root_folder("C:\\Census"));
+    EXPECT_FALSE(is_root_folder("C:"));
+    EXPECT_FALSE(is_root_folder("/"));
+    EXPECT_EQ(data_file_path("C:\\Census", "config-s.zrx"), "C:\\Census\\config-s.zrx");
+    EXPECT_EQ(data_file_path("C:\\", "result7.zrx"), "C:\\\\result7.zrx")
+        << "no test for the separator";
+}
+
+// Sets the file's last write to a local time of day on 15 October 2002.
+void set_local_time(const std::string& path, WORD hour) {
+    SYSTEMTIME local{2002, 10, 0, 15, hour, 35, 7, 0};
+    SYSTEMTIME universal{};
+    FILETIME stamp{};
+    ASSERT_TRUE(TzSpecificLocalTimeToSystemTime(nullptr, &local, &universal));
+    ASSERT_TRUE(SystemTimeToFileTime(&universal, &stamp));
+    const HANDLE file = CreateFileW(wide_text(path).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &stamp));
+    CloseHandle(file);
+}
+
+TEST(ModificationDateText, GivesTheUsersShortDate) {
+    testing::TempFolder folder;
+    folder.write("config-s.zrx", "Doom\r\n");
+    set_local_time(folder.path("config-s.zrx"), 15);
+    SYSTEMTIME day{2002, 10, 0, 15, 0, 0, 0, 0};
+    wchar_t expected[64];
+    ASSERT_GT(GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &day, nullptr, expected, 64), 0);
+    const std::optional<std::string> text = modification_date_text(folder.path("config-s.zrx"));
+    EXPECT_EQ(text, narrow_text(expected));
+    EXPECT_NE(text.value_or("").find("2002"), std::string::npos) << text.value_or("");
+    EXPECT_EQ(modification_date_text(folder.path("missing.zrx")), std::nullopt);
+}
+
+TEST(ArgumentText, IsTheTailAfterTheProgramName) {
+    struct Case {
+        const char* name;
+        std::wstring_view line;
+        std::wstring_view tail;
+    };
+    const Case cases[] = {
+        {"unquoted name", L"Zorvan-Server.exe 12", L"12"},
+        {"quoted name with blank", L"\"C:\\Census Room\\Zorvan-Server.exe\" 12", L"12"},
+        {"blanks and tabs skipped", L"z.exe \t  start", L"start"},
+        {"no argument", L"z.exe", L""},
+        {"quoted name only", L"\"C:\\a b\\z.exe\"", L""},
+        {"trailing blanks kept", L"z.exe start  ", L"start  "},
+        {"quotes in arguments kept", L"z.exe \"a b\" c", L"\"a b\" c"},
+        {"unclosed quote", L"\"C:\\z.exe 12", L""},
+        {"empty line", L"", L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(argument_tail(c.line), c.tail);
+    }
+    EXPECT_EQ(argument_text(0, nullptr), narrow_text(argument_tail(GetCommandLineW())));
+}
+
+TEST(LineReader, RefusesDevices) {
+    EXPECT_FALSE(LineReader("CON").is_open());
+}
+
+}  // namespace
+}  // namespace zorvan
