@@ -1,0 +1,55 @@
+#include "scan_run.h"
+
+#include "findings_file.h"
+#include "scan_entries.h"
+#include "time_gate.h"
+#include "zorvan/file_lookup.h"
+#include "zorvan/program_folder.h"
+
+namespace zorvan::client {
+
+namespace {
+
+constexpr std::string_view kTitle = "Zorvan-Client";
+
+// Every whole entry is tested; the run ends early, with findings emptied,
+// when the list ends inside its first entry, and with the findings so far
+// kept when the list cannot be read further.
+ExitStatus scan_entries(LineReader& scan_list, FindingsFile& findings) {
+    ExitStatus status = kNormalEnd;
+    ScanEntry entry;
+    EntryRead read = read_entry(scan_list, entry);
+    if (read == EntryRead::InsideEntry) status = kFailed;
+    while (read == EntryRead::Whole) {
+        if (entry_found(entry)) findings.add(entry.game_name);
+        read = read_entry(scan_list, entry);
+    }
+    if (read == EntryRead::ReadError) status = kFailed;
+    scan_list.close();
+    if (!findings.commit()) status = kFailed;
+    return status;
+}
+
+}  // namespace
+
+ExitStatus scan_run(forms::MessageBox& message_box, forms::Beep& beep, const RunSetting& setting) {
+    if (!time_gate_open(setting.argument_text, setting.hour)) return kNormalEnd;
+    beep.sound();
+
+    const std::string scan_list_path = data_file_path(setting.program_folder, kScanListName);
+    const std::string findings_path = data_file_path(setting.program_folder, kFindingsName);
+    const Lookup scan_list_file = file_lookup(scan_list_path);
+    if (scan_list_file.failed()) return kFailed;
+    if (!scan_list_file.found()) {
+        message_box.show("No Config File\r\n" + scan_list_path, forms::Icon::Critical, kTitle);
+        return kFailed;
+    }
+
+    LineReader scan_list;
+    if (!scan_list.open(scan_list_path)) return kFailed;
+    FindingsFile findings;
+    if (!findings.open(findings_path)) return kFailed;
+    return scan_entries(scan_list, findings);
+}
+
+}  // namespace zorvan::client

@@ -1,0 +1,34 @@
+#pragma once
+// The operating system's side of a file written under a temporary name: every
+// write lands whole or is reported, and the file can be cut back to a length
+// that is known to be good. Paths are code page 1251 texts.
+#include <cstdint>
+#include <string_view>
+
+namespace zorvan::client {
+
+class StagedFile {
+  public:
+    StagedFile() = default;
+    ~StagedFile() { close(); }
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    bool create(std::string_view path);  // created, or emptied when it exists
+    bool write_all(std::string_view bytes);
+    // Cuts the file to `length` bytes and goes on writing from there.
+    bool truncate(std::uint64_t length);
+    // True only when the data reached the disk and the close succeeded; the
+    // file is closed either way.
+    bool sync_and_close();
+    void close();  // without syncing; for a file that is to be thrown away
+
+  private:
+    std::intptr_t handle_ = -1;  // a POSIX descriptor or a Win32 HANDLE
+};
+
+// True when `path` names nothing yet, or a plain file this process may write:
+// what a file must allow before a run may put a new one in its place.
+bool may_replace(std::string_view path);
+
+}  // namespace zorvan::client

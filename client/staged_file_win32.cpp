@@ -1,0 +1,82 @@
+#include <windows.h>
+
+#include <string>
+
+#include "staged_file.h"
+#include "zorvan/cp1251.h"
+
+namespace zorvan::client {
+
+namespace {
+
+std::wstring native_path(std::string_view path) {
+    const std::u16string wide = cp1251_to_utf16(path);
+    return std::wstring(wide.begin(), wide.end());
+}
+
+HANDLE as_handle(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+}  // namespace
+
+bool StagedFile::create(std::string_view path) {
+    close();
+    if (path.find('\0') != std::string_view::npos) return false;
+    const HANDLE file = CreateFileW(native_path(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                    nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    handle_ = reinterpret_cast<std::intptr_t>(file);
+    return true;
+}
+
+bool StagedFile::write_all(std::string_view bytes) {
+    if (handle_ == -1) return false;
+    while (!bytes.empty()) {
+        const DWORD chunk =
+            bytes.size() > 0x40000000 ? 0x40000000 : static_cast<DWORD>(bytes.size());
+        DWORD written = 0;
+        if (!WriteFile(as_handle(handle_), bytes.data(), chunk, &written, nullptr) || written == 0)
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+bool StagedFile::truncate(std::uint64_t length) {
+    if (handle_ == -1) return false;
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(length);
+    return SetFilePointerEx(as_handle(handle_), at, nullptr, FILE_BEGIN) &&
+           SetEndOfFile(as_handle(handle_));
+}
+
+bool StagedFile::sync_and_close() {
+    if (handle_ == -1) return false;
+    const bool synced = FlushFileBuffers(as_handle(handle_)) != 0;
+    const bool closed = CloseHandle(as_handle(handle_)) != 0;
+    handle_ = -1;
+    return synced && closed;
+}
+
+void StagedFile::close() {
+    if (handle_ == -1) return;
+    CloseHandle(as_handle(handle_));
+    handle_ = -1;
+}
+
+bool may_replace(std::string_view path) {
+    if (path.find('\0') != std::string_view::npos) return false;
+    const std::wstring native = native_path(path);
+    const DWORD attributes = GetFileAttributesW(native.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
+    const HANDLE file =
+        CreateFileW(native.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
+}
+
+}  // namespace zorvan::client

@@ -1,0 +1,239 @@
+// The real Zorvan-Client, copied into a fresh folder beside a scan list and
+// run with no display, its hour set by faketime: the Linux program directly,
+// the Windows program under Wine (when the Windows build is there).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "small_disk.h"
+#include "test_folder.h"
+#include "zorvan/cp1251.h"
+
+namespace zorvan::client {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::crlf_lines;
+using testing::read_file;
+using testing::run_child;
+using testing::TestFolder;
+using testing::write_file;
+
+struct Platform {
+    const char* name;
+    std::string program;  // the built executable
+    bool wine;
+};
+
+void PrintTo(const Platform& platform, std::ostream* out) {
+    *out << platform.name;
+}
+
+std::string wine_prefix() {
+    const char* set = std::getenv("WINEPREFIX");
+    return set ? set : ZORVAN_SOURCE_DIR "/build/wineprefix";
+}
+
+// A sanitizer build of the program refuses to start behind faketime's
+// preloaded library unless told that the order is intended.
+std::string asan_options() {
+    const char* set = std::getenv("ASAN_OPTIONS");
+    return std::string("ASAN_OPTIONS=verify_asan_link_order=0") +
+           (set ? std::string(":") + set : "");
+}
+
+// The Wine server is started here, without faketime, so that a server started
+// by a faked run cannot serve other programs with a faked clock.
+void start_wine_server() {
+    static bool started = false;
+    if (started) return;
+    if (!fs::exists(wine_prefix())) run_child({ZORVAN_SOURCE_DIR "/script/wine-prefix"});
+    run_child({"wineserver", "-p30"}, {"WINEPREFIX=" + wine_prefix()});
+    started = true;
+}
+
+// The same file seen from Wine: on drive Z:, with backslashes.
+std::string wine_path(std::string path) {
+    for (char& c : path) c = c == '/' ? '\\' : c;
+    return "Z:" + path;
+}
+
+class EndToEnd : public ::testing::TestWithParam<Platform> {
+  protected:
+    void SetUp() override {
+        if (!fs::exists(GetParam().program)) {
+            GTEST_SKIP() << GetParam().program << " is not built";
+        }
+        if (GetParam().wine) start_wine_server();
+        use_program_folder(scratch.path());
+    }
+
+    void use_program_folder(const std::string& folder) {
+        program_folder = folder;
+        fs::create_directories(folder);
+        installed = folder + "/" + fs::path(GetParam().program).filename().string();
+        fs::copy_file(GetParam().program, installed, fs::copy_options::overwrite_existing);
+        write_file(program_folder + "/game.exe", "MZ");
+        write_file(program_folder + "/.hidden.exe", "MZ");
+        write_file(program_folder + "/marked.exe", "MZ");
+        // Wine keeps the hidden attribute in this extended attribute.
+        setxattr((program_folder + "/marked.exe").c_str(), "user.DOSATTRIB", "0x2", 3, 0);
+        fs::create_directories(program_folder + "/games");
+    }
+
+    // A name in the program folder as the program under test spells it: a
+    // Linux path, or a Wine path on drive Z:, in code page 1251.
+    std::string path(const std::string& name) const {
+        const std::string native = program_folder + "/" + name;
+        return utf8_to_cp1251(GetParam().wine ? wine_path(native) : native).value_or("?");
+    }
+    // The program's own hidden file: a dot name on Linux, the attribute on Windows.
+    std::string hidden_path() const { return path(GetParam().wine ? "marked.exe" : ".hidden.exe"); }
+
+    testing::ChildResult run(const std::string& time, const std::string& argument = "start") {
+        std::vector<std::string> argv = {"faketime", time};
+        if (GetParam().wine) {
+            argv.push_back(ZORVAN_SOURCE_DIR "/script/wine-run");
+            argv.push_back(wine_path(installed));
+        } else {
+            argv.push_back(installed);
+        }
+        if (!argument.empty()) argv.push_back(argument);
+        testing::ChildResult result =
+            run_child(argv, {"WINEPREFIX=" + wine_prefix(), asan_options()});
+        EXPECT_FALSE(result.timed_out) << "the program did not end: " << result.error_output;
+        return result;
+    }
+
+    void write_scan_list(const std::vector<std::string>& lines) const {
+        write_file(program_folder + "/config-c.zrx", crlf_lines(lines));
+    }
+    std::string findings() const { return read_file(program_folder + "/result.zrx"); }
+    void write_findings(const std::string& bytes) const {
+        write_file(program_folder + "/result.zrx", bytes);
+    }
+
+    TestFolder scratch;
+    std::string program_folder;
+    std::string installed;
+};
+
+const char* const kAfternoon = "2026-01-05 15:00:00";
+
+TEST_P(EndToEnd, FindingsMatchByteForByte) {
+    const std::string cyrillic = cp1251("Сапёр");
+    write_findings("Old\r\n");
+    write_scan_list({"First",   path("game.exe"),    path("missing.exe"),
+                     "Second",  path("missing.exe"), path("game.exe"),
+                     "Both",    path("game.exe"),    path("game.exe"),
+                     "Neither", path("missing.exe"), "",
+                     "Hidden",  hidden_path(),       "",
+                     "Folder",  path("games"),       "",
+                     cyrillic,  path("game.exe"),    "",
+                     "First",   path("game.exe"),    ""});
+    const testing::ChildResult result = run(kAfternoon);
+    EXPECT_EQ(result.exit_status, 0) << result.error_output;
+    EXPECT_EQ(findings(), crlf_lines({"First", "Second", "Both", cyrillic, "First"}));
+    EXPECT_FALSE(fs::exists(program_folder + "/result.zrx.part"));
+}
+
+TEST_P(EndToEnd, TimeGate) {
+    struct Row {
+        const char* time;
+        const char* argument;
+        bool runs;
+    };
+    // The faked clock runs on from the given time, and a Wine start takes a
+    // while: the last minutes are tested at their start, not their end.
+    const Row rows[] = {
+        {"2026-01-05 07:40:00", "", true},  {"2026-01-05 06:59:00", "", false},
+        {"2026-01-05 07:00:00", "", true},  {"2026-01-05 08:59:00", "", true},
+        {"2026-01-05 09:00:00", "", false}, {kAfternoon, "start", true},
+        {kAfternoon, "Start", false},
+    };
+    write_scan_list({"Doom", path("missing.exe"), path("game.exe")});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.time) + " \"" + row.argument + '"');
+        write_findings("Old\r\n");
+        const testing::ChildResult result = run(row.time, row.argument);
+        EXPECT_EQ(result.exit_status, 0) << result.error_output;
+        EXPECT_EQ(findings(), row.runs ? "Doom\r\n" : "Old\r\n");
+    }
+}
+
+TEST_P(EndToEnd, MissingScanListKeepsTheOldFindings) {
+    write_findings("Old\r\n");
+    const testing::ChildResult result = run(kAfternoon);
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(findings(), "Old\r\n");
+    // With no display the Linux program puts its message on the error output.
+    if (!GetParam().wine) {
+        EXPECT_NE(result.error_output.find("No Config File"), std::string::npos);
+        EXPECT_NE(result.error_output.find(program_folder + "/config-c.zrx"), std::string::npos)
+            << result.error_output;
+    }
+}
+
+TEST_P(EndToEnd, ScanListEndingInsideItsFirstEntryEmptiesTheFindings) {
+    write_findings("Old\r\n");
+    write_scan_list({"Doom", path("game.exe")});
+    const testing::ChildResult result = run(kAfternoon);
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(findings(), "");
+}
+
+TEST_P(EndToEnd, SevenLineListTestsTwoEntries) {
+    write_scan_list({"A", path("game.exe"), "", "B", path("missing.exe"), path("game.exe"), "C"});
+    const testing::ChildResult result = run(kAfternoon);
+    EXPECT_EQ(result.exit_status, 0) << result.error_output;
+    EXPECT_EQ(findings(), "A\r\nB\r\n");
+}
+
+TEST_P(EndToEnd, ProgramFolderWithCyrillicName) {
+    use_program_folder(scratch.path() + "/Игры и программы");
+    write_scan_list({"Doom", path("game.exe"), ""});
+    const testing::ChildResult result = run(kAfternoon);
+    EXPECT_EQ(result.exit_status, 0) << result.error_output;
+    EXPECT_EQ(findings(), "Doom\r\n");
+}
+
+TEST_P(EndToEnd, FullDiskKeepsWholeLinesOnly) {
+    // Room for the program itself, the scan list and a little more.
+    testing::SmallDisk disk(scratch.path() + "/disk",
+                            fs::file_size(GetParam().program) + 1024 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs needs root";
+    use_program_folder(scratch.path() + "/disk");
+    std::vector<std::string> lines;
+    std::string all_names;
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = std::to_string(i) + std::string(500, 'n');
+        lines.insert(lines.end(), {name, path("game.exe"), ""});
+        all_names += name + "\r\n";
+    }
+    write_scan_list(lines);
+    write_findings("Old\r\n");
+    ASSERT_TRUE(disk.fill_up(scratch.path() + "/disk/filler", 48 * 1024));
+
+    const testing::ChildResult result = run(kAfternoon);
+    EXPECT_EQ(result.exit_status, 0) << result.error_output;
+    const std::string written = findings();
+    ASSERT_GT(written.size(), 0u);
+    EXPECT_LT(written.size(), all_names.size());
+    EXPECT_EQ(all_names.compare(0, written.size(), written), 0) << "not the first names found";
+    EXPECT_EQ(written.substr(written.size() - 2), "\r\n") << "a half line was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, EndToEnd,
+    ::testing::Values(Platform{"Linux", ZORVAN_BIN_DIR "/Zorvan-Client", false},
+                      Platform{"Windows", ZORVAN_WINDOWS_BIN_DIR "/Zorvan-Client.exe", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zorvan::client

@@ -1,0 +1,135 @@
+// Failures of the file system met by the scan run: a read-only program folder
+// and a full disk, each on a small disk of its own.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "forms/testing/fakes.h"
+#include "scan_run.h"
+#include "small_disk.h"
+#include "test_folder.h"
+
+namespace zorvan::client {
+namespace {
+
+using testing::crlf_lines;
+using testing::read_file;
+using testing::SmallDisk;
+using testing::TestFolder;
+using testing::write_file;
+
+class FailurePaths : public ::testing::Test {
+  protected:
+    void SetUp() override { outside.write("game.exe", "MZ"); }
+
+    ExitStatus run(const std::string& program_folder) {
+        return scan_run(services.message_box, services.beep,
+                        RunSetting{program_folder, "start", 12});
+    }
+    std::string found_path() const { return outside.file("game.exe"); }
+
+    TestFolder outside;  // the games' files, on the ordinary disk
+    forms::testing::FakeServices services;
+};
+
+TEST_F(FailurePaths, ReadOnlyFolderEndsTheRunAndKeepsTheOldFindings) {
+    const std::string folder = outside.file("program");
+    SmallDisk disk(folder, 256 * 1024);
+    const bool as_root = geteuid() == 0;
+    if (as_root && !disk.mounted()) GTEST_SKIP() << "root, but this machine allows no tmpfs mount";
+    if (!as_root) std::filesystem::create_directory(folder);
+    write_file(folder + "/config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
+    write_file(folder + "/result.zrx", "Old\r\n");
+    // Root writes through permissions, so root gets a read-only mount instead.
+    ASSERT_TRUE(as_root ? disk.make_read_only() : chmod(folder.c_str(), 0555) == 0);
+
+    EXPECT_EQ(run(folder), kFailed);
+    EXPECT_EQ(read_file(folder + "/result.zrx"), "Old\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/result.zrx.part"));
+    EXPECT_TRUE(services.message_box.shown.empty());
+}
+
+// A file bind-mounted onto itself (root only): it stays writable, but no
+// rename can replace it; made read-only, root cannot write it either.
+class MountedFile {
+  public:
+    explicit MountedFile(std::string path) : path_(std::move(path)) {
+        mounted_ =
+            geteuid() == 0 && mount(path_.c_str(), path_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    }
+    ~MountedFile() {
+        if (mounted_) umount2(path_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    bool make_read_only() {
+        return mounted_ && mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                                 nullptr) == 0;
+    }
+
+  private:
+    std::string path_;
+    bool mounted_ = false;
+};
+
+TEST_F(FailurePaths, ReadOnlyFindingsFileEndsTheRun) {
+    outside.write("config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
+    outside.write("result.zrx", "Old\r\n");
+    // Root writes through permission bits, so root gets a read-only mount.
+    MountedFile mounted(outside.file("result.zrx"));
+    const bool read_only = geteuid() == 0 ? mounted.make_read_only()
+                                          : chmod(outside.file("result.zrx").c_str(), 0444) == 0;
+    if (!read_only) GTEST_SKIP() << "this machine allows no read-only file here";
+    EXPECT_EQ(run(outside.path()), kFailed);
+    EXPECT_EQ(outside.read("result.zrx"), "Old\r\n");
+    EXPECT_FALSE(outside.exists("result.zrx.part"));
+}
+
+TEST_F(FailurePaths, FindingsThatCannotBeReplacedKeepTheirOldContent) {
+    outside.write("config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
+    outside.write("result.zrx", "Old\r\n");
+    const MountedFile mounted(outside.file("result.zrx"));
+    if (!mounted.mounted()) GTEST_SKIP() << "a bind mount needs root";
+    EXPECT_EQ(run(outside.path()), kFailed);
+    EXPECT_EQ(outside.read("result.zrx"), "Old\r\n");
+    EXPECT_FALSE(outside.exists("result.zrx.part"));
+}
+
+// 200 found entries whose names need about 120 KiB, on a disk with 40 KiB left.
+TEST_F(FailurePaths, FullDiskKeepsTheWholeLinesThatFit) {
+    const std::string folder = outside.file("program");
+    SmallDisk disk(folder, 256 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs needs root";
+    std::vector<std::string> lines;
+    std::string all_names;
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = std::to_string(i) + std::string(600, 'n');
+        lines.insert(lines.end(), {name, found_path(), ""});
+        all_names += name + "\r\n";
+    }
+    write_file(folder + "/config-c.zrx", crlf_lines(lines));
+    write_file(folder + "/result.zrx", "Old\r\n");
+    ASSERT_TRUE(disk.fill_up(folder + "/filler", 40 * 1024));
+
+    EXPECT_EQ(run(folder), kNormalEnd);
+    const std::string findings = read_file(folder + "/result.zrx");
+    EXPECT_GT(findings.size(), 0u);
+    EXPECT_LT(findings.size(), all_names.size());
+    EXPECT_EQ(all_names.compare(0, findings.size(), findings), 0) << "not the first names found";
+    EXPECT_EQ(findings.substr(findings.size() - 2), "\r\n") << "a half line was left";
+    EXPECT_FALSE(std::filesystem::exists(folder + "/result.zrx.part"));
+}
+
+TEST_F(FailurePaths, DiskWithNoRoomLeftGivesEmptyFindings) {
+    const std::string folder = outside.file("program");
+    SmallDisk disk(folder, 64 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs needs root";
+    write_file(folder + "/config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
+    ASSERT_TRUE(disk.fill_up(folder + "/filler", 0));
+
+    EXPECT_EQ(run(folder), kNormalEnd);
+    EXPECT_EQ(read_file(folder + "/result.zrx"), "");
+}
+
+}  // namespace
+}  // namespace zorvan::client
