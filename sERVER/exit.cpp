@@ -1,0 +1,10 @@
+// The exit button ends the program at once.
+#include "Form1.h"
+
+namespace zorvan::server {
+
+void Form1::Комманда1_Click() {
+    form_.end();
+}
+
+}  // namespace zorvan::server

@@ -1,0 +1,63 @@
+// Search by name: the computers whose findings files list the game, their
+// count out of N and their share in percent.
+#include "Form1.h"
+#include "computer_numbers.h"
+#include "equal_lines.h"
+#include "zorvan/numbers.h"
+
+namespace zorvan::server {
+
+namespace {
+
+constexpr int kEnter = 13;
+
+// Hits divided by N, times 100, in double precision; an exact half goes to
+// the even neighbour (23 of 40 is 57.49999999999999 and shows 57%).
+std::string share_text(long long hits, int computer_count) {
+    if (computer_count == 0) return "0%";
+    const double share = static_cast<double>(hits) / computer_count * 100.0;
+    return plain_number_text(static_cast<std::int64_t>(whole_number(share))) + "%";
+}
+
+}  // namespace
+
+void Form1::find2_Click() {
+    search_by_name();
+}
+
+// Enter searches even while find2 is disabled, that is for an empty name.
+void Form1::game_KeyPress(int key_code) {
+    if (key_code == kEnter) search_by_name();
+}
+
+// Setting game's text runs the filter at once (when the text changes), so
+// List1 is rebuilt for the chosen name before the search.
+void Form1::List1_Click() {
+    const std::string chosen = List1.selected_item();
+    game.set_text(chosen);
+    search_by_name();
+}
+
+// Only computers flagged at start-up are read; one whose file cannot be opened
+// now simply has no hits.
+void Form1::search_by_name() {
+    const std::string name = game.text();
+    const int count = computer_count();
+    long long hits = 0;
+    res.set_enabled(true);
+    Label2.set_text(name + "\r\n");
+    res.clear();
+    EqualLineCounter counter;  // one read buffer for every file
+    for (int i = 1; i <= count && i < static_cast<int>(presence.size()); ++i) {
+        if (!presence[i]) continue;
+        const long long found =
+            counter.count_in_file(findings_path(program_folder_, i), name).value_or(0);
+        // One entry per matching line: a name listed twice lists the computer twice.
+        for (long long hit = 0; hit < found; ++hit) res.add_item(signed_number_text(i));
+        hits += found;
+    }
+    l1.set_text(plain_number_text(hits) + "/" + plain_number_text(count));
+    l2.set_text(share_text(hits, count));
+}
+
+}  // namespace zorvan::server

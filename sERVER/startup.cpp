@@ -1,0 +1,83 @@
+// Start-up: fills the window before it is first shown.
+#include "Form1.h"
+#include "computer_numbers.h"
+#include "zorvan/cp1251.h"
+#include "zorvan/file_date.h"
+#include "zorvan/file_lookup.h"
+#include "zorvan/line_io.h"
+#include "zorvan/numbers.h"
+#include "zorvan/program_folder.h"
+#include "zorvan/record_files.h"
+
+namespace zorvan::server {
+
+void Form1::Form_Load() {
+    if (!take_computer_count()) return;
+    find2.set_enabled(false);
+    res.set_enabled(false);
+    file1 = data_file_path(program_folder_, kGamesListName);
+    const int count = computer_count();
+    mark_present_computers(count);
+    if (!fill_catalogue()) {
+        // Everything inside frame2 goes with it, the exit button included.
+        frame2.set_enabled(false);
+        return;
+    }
+    for (int i = 1; i <= count; ++i) number.add_item(signed_number_text(i));
+}
+
+int Form1::computer_count() const {
+    return computer_count_in(argument_text_).value_or(0);
+}
+
+// Counts beyond 0..255, or not whole, leave nothing sensible to show.
+bool Form1::take_computer_count() {
+    if (computer_count_in(argument_text_)) return true;
+    show_critical(cp1251("Число компьютеров должно быть целым от 0 до 255"));
+    form_.end();
+    return false;
+}
+
+// A lookup that fails counts as a missing findings file.
+void Form1::mark_present_computers(int count) {
+    presence.assign(static_cast<std::size_t>(count) + 1, false);
+    for (int i = 1; i <= count; ++i) {
+        presence[i] = file_lookup(findings_path(program_folder_, i)).found();
+        if (!presence[i]) err.add_item(plain_number_text(i));
+    }
+}
+
+// The whole games list into List1, then the record count and date into lab1.
+// False, after telling the user, when there is no games list to show.
+bool Form1::fill_catalogue() {
+    const Lookup games_list = file_lookup(file1);
+    if (!games_list.found()) {
+        show_critical(cp1251("Нет файла со списком игр"));
+        return false;
+    }
+    List1.clear();
+    long long record_count = 0;
+    LineReader reader;
+    std::string line;
+    if (reader.open(file1)) {
+        while (reader.next(line)) {
+            List1.add_item(line);
+            ++record_count;
+        }
+    }
+    if (!reader.is_open() || reader.failed()) {
+        List1.clear();
+        show_critical(cp1251("Не удалось прочитать файл ") + file1);
+        return false;
+    }
+    show_record_count(record_count, games_list.name);
+    return true;
+}
+
+void Form1::show_record_count(long long record_count, const std::string& games_list_name) {
+    const std::string date = modification_date_text(file1).value_or("");
+    lab1.set_text(cp1251("Количество записей: ") + signed_number_text(record_count) + "\r\n" +
+                  games_list_name + cp1251(" создан ") + date);
+}
+
+}  // namespace zorvan::server

@@ -1,0 +1,68 @@
+#include "viewer_room.h"
+
+#include <fstream>
+#include <random>
+
+#include "zorvan/record_files.h"
+
+namespace zorvan::server::testing {
+
+namespace fs = std::filesystem;
+
+ViewerTest::ViewerTest() {
+    std::random_device random;
+    folder_ = fs::temp_directory_path() / ("zorvan-viewer-" + std::to_string(random()));
+    fs::create_directories(folder_);
+}
+
+ViewerTest::~ViewerTest() {
+    window_.reset();
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+}
+
+void ViewerTest::write_lines(const std::string& name, const Lines& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    write_bytes(name, bytes);
+}
+
+void ViewerTest::write_bytes(const std::string& name, const std::string& bytes) {
+    std::ofstream out(folder_ / name, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    ASSERT_TRUE(out.good()) << name;
+}
+
+void ViewerTest::write_findings(int computer, const Lines& names) {
+    write_lines(computer_findings_name(computer), names);
+}
+
+void ViewerTest::remove(const std::string& name) {
+    fs::remove(folder_ / name);
+}
+
+// Reading /proc/self/mem from its start fails, though it is a plain file.
+bool ViewerTest::make_unreadable(const std::string& name) {
+    std::error_code error;
+    if (!fs::is_regular_file("/proc/self/mem", error)) return false;
+    fs::create_symlink("/proc/self/mem", folder_ / name, error);
+    return !error;
+}
+
+Form1& ViewerTest::start(const std::string& argument_text, const std::string& logo_address) {
+    window_ = std::make_unique<Form1>(fakes_.services, folder(), argument_text, logo_address);
+    window_->form().load();
+    return *window_;
+}
+
+::testing::AssertionResult IsCritical(const forms::testing::ShownMessage& message,
+                                      const std::string& text) {
+    if (message.text != text) return ::testing::AssertionFailure() << "text: " << message.text;
+    if (message.icon != forms::Icon::Critical) return ::testing::AssertionFailure() << "no icon";
+    if (message.title != "Zorvan-Server") {
+        return ::testing::AssertionFailure() << "title: " << message.title;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace zorvan::server::testing

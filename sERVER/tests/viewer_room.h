@@ -1,0 +1,54 @@
+#pragma once
+// A room in a temporary folder (the games list and findings files) and a
+// viewer window over it, with recording fakes for the platform services.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Form1.h"
+#include "forms/testing/fakes.h"
+
+namespace zorvan::server::testing {
+
+using Lines = std::vector<std::string>;
+
+class ViewerTest : public ::testing::Test {
+  protected:
+    ViewerTest();
+    ~ViewerTest() override;
+
+    std::string folder() const { return folder_.string(); }
+    std::string path_of(const std::string& name) const { return (folder_ / name).string(); }
+
+    // Each line followed by CR LF.
+    void write_lines(const std::string& name, const Lines& lines);
+    void write_bytes(const std::string& name, const std::string& bytes);
+    void write_games_list(const Lines& names) { write_lines("config-s.zrx", names); }
+    void write_findings(int computer, const Lines& names);
+    void remove(const std::string& name);
+    // A file that the lookup finds but that cannot be read; false where the
+    // system offers no such file (the test then skips).
+    bool make_unreadable(const std::string& name);
+
+    // Makes the window for the command-line text and runs its start-up.
+    Form1& start(const std::string& argument_text, const std::string& logo_address = "");
+
+    const std::vector<forms::testing::ShownMessage>& messages() const {
+        return fakes_.message_box.shown;
+    }
+
+    forms::testing::FakeServices fakes_;
+    std::unique_ptr<Form1> window_;
+
+  private:
+    std::filesystem::path folder_;
+};
+
+// A critical message box with the program's title.
+::testing::AssertionResult IsCritical(const forms::testing::ShownMessage& message,
+                                      const std::string& text);
+
+}  // namespace zorvan::server::testing
