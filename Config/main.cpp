@@ -1,0 +1,9 @@
+// Zorvan-Configuration: the catalogue editor.
+#include "form1.h"
+#include "forms/run.h"
+#include "zorvan/program_folder.h"
+
+int main() {
+    zorvan::config::Форма1 window(forms::system_services(), zorvan::program_folder());
+    return forms::run(window.form());
+}

@@ -1,0 +1,49 @@
+// Start-up (Форма1's Load) and Glist: the records list from the games list,
+// and the two files the editor appends to for as long as it runs.
+#include "form1.h"
+#include "zorvan/cp1251.h"
+#include "zorvan/file_lookup.h"
+#include "zorvan/program_folder.h"
+#include "zorvan/record_files.h"
+
+namespace zorvan::config {
+
+void Форма1::Form_Load() {
+    // A root folder would give data file paths with a doubled separator.
+    if (zorvan::is_root_folder(program_folder_)) {
+        show_critical(zorvan::cp1251("Расположение программы в корневом каталоге недопустимо"));
+        form_.end();
+        return;
+    }
+    games_list_path_ = zorvan::data_file_path(program_folder_, zorvan::kGamesListName);
+    scan_list_path_ = zorvan::data_file_path(program_folder_, zorvan::kScanListName);
+
+    const zorvan::Lookup games_list = zorvan::file_lookup(games_list_path_);
+    if (games_list.failed() || (games_list.found() && !Glist())) {
+        show_critical(zorvan::cp1251("Не удалось прочитать файл\r\n") + games_list_path_);
+        form_.end();
+        return;
+    }
+    CD.initial_folder = program_folder_;
+    if (!open_for_appending(games_list_, games_list_path_) ||
+        !open_for_appending(scan_list_, scan_list_path_)) {
+        form_.end();
+    }
+}
+
+bool Форма1::Glist() {
+    list.clear();
+    zorvan::LineReader games_list;
+    if (!games_list.open(games_list_path_)) return false;
+    std::string line;
+    while (games_list.next(line)) list.add_item(line);
+    return !games_list.failed();
+}
+
+bool Форма1::open_for_appending(zorvan::LineWriter& file, const std::string& path) {
+    if (file.open(path, zorvan::LineWriter::Mode::Append)) return true;
+    show_critical(zorvan::cp1251("Не удалось открыть файл для записи\r\n") + path);
+    return false;
+}
+
+}  // namespace zorvan::config

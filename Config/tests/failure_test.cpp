@@ -1,0 +1,56 @@
+// Start-up over a games list the editor may not append to or may not read.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "editor_fixture.h"
+#include "zorvan/cp1251.h"
+#include "zorvan/program_folder.h"
+
+namespace editor_test {
+namespace {
+
+using zorvan::cp1251;
+
+class LockedGamesListTest : public EditorTest {
+  protected:
+    fs::path games_list_file() const { return folder.file("config-s.zrx"); }
+    std::string games_list_path() const {
+        return zorvan::data_file_path(folder.cp1251(), "config-s.zrx");
+    }
+
+    void expect_ended_with(const std::string& message) {
+        EXPECT_TRUE(window->form().ended());
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].text, message);
+        EXPECT_EQ(messages()[0].icon, forms::Icon::Critical);
+        EXPECT_EQ(messages()[0].title, "Zorvan-Configuration");
+        EXPECT_FALSE(fs::exists(folder.file("config-c.zrx")));
+    }
+};
+
+TEST_F(LockedGamesListTest, AReadOnlyGamesListEndsTheProgramUnchanged) {
+    write_bytes(games_list_file(), "Doom\r\n");
+    fs::permissions(games_list_file(), fs::perms::owner_read | fs::perms::group_read);
+    if (std::ofstream(games_list_file(), std::ios::app)) {
+        GTEST_SKIP() << "this user may write read-only files (running as root?)";
+    }
+    start();
+    expect_ended_with(cp1251("Не удалось открыть файл для записи\r\n") + games_list_path());
+    EXPECT_EQ(games_list(), "Doom\r\n");
+}
+
+TEST_F(LockedGamesListTest, AnUnreadableGamesListEndsTheProgram) {
+    write_bytes(games_list_file(), "Doom\r\n");
+    fs::permissions(games_list_file(), fs::perms::owner_write);
+    if (std::ifstream(games_list_file())) {
+        GTEST_SKIP() << "this user may read files without read permission (running as root?),"
+                        " or the system has no such permission";
+    }
+    start();
+    expect_ended_with(cp1251("Не удалось прочитать файл\r\n") + games_list_path());
+}
+
+}  // namespace
+}  // namespace editor_test
