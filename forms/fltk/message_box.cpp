@@ -1,0 +1,98 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "display.h"
+#include "fl_headers.h"
+#include "fltk_text.h"
+#include "fonts.h"
+#include "linux_services.h"
+#include "stop_icon.h"
+#include "window_hints.h"
+#include "zorvan/cp1251.h"
+
+namespace forms::fltk {
+
+namespace {
+
+constexpr int margin = 12;
+constexpr int icon_size = 32;
+constexpr int widest_text = 480;
+constexpr int wrap_slack = 4;  // a measured line must not wrap when drawn
+constexpr int button_width = 75;
+constexpr int button_height = 23;
+
+struct TextSize {
+    int width = 0, height = 0;
+};
+
+TextSize measured(const std::string& label, const FontChoice& font) {
+    fl_font(font.face, font.pixels);
+    TextSize size;
+    fl_measure(label.c_str(), size.width, size.height, 1);
+    size.width += wrap_slack;
+    if (size.width > widest_text) {
+        size.width = widest_text;
+        fl_measure(label.c_str(), size.width, size.height, 1);
+    }
+    return size;
+}
+
+void close_alert(Fl_Widget* button, void*) {
+    button->window()->hide();
+}
+
+// Lays the alert out around its text and runs it until OK, Enter, Escape or
+// the close box ends it.
+void run_alert(std::string_view text, Icon icon, std::string_view title) {
+    const FontChoice font = font_for(Appearance{}, screen_dpi());
+    const std::string label = label_text(text);
+    const TextSize text_size = measured(label, font);
+    const bool with_icon = icon == Icon::Critical;
+    const int text_left = margin + (with_icon ? icon_size + margin : 0);
+    const int body_height = std::max(text_size.height, with_icon ? icon_size : 0);
+    const int width = std::max(text_left + text_size.width + margin, button_width + 2 * margin);
+    const int height = margin + body_height + margin + button_height + margin;
+
+    Fl_Window alert(width, height);
+    alert.copy_label(value_text(title).c_str());
+    if (with_icon) new StopIcon(margin, margin, icon_size);
+    auto* message = new Fl_Box(text_left, margin, text_size.width, body_height);
+    message->copy_label(label.c_str());
+    apply_label_font(*message, font);
+    message->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+    auto* ok = new Fl_Button((width - button_width) / 2, height - margin - button_height,
+                             button_width, button_height, "OK");
+    apply_label_font(*ok, font);
+    ok->shortcut(FL_Enter);
+    ok->callback(close_alert);
+    alert.end();
+    alert.size_range(width, height, width, height);
+    alert.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
+    alert.set_modal();
+    alert.show();
+    mark_as_dialog(alert);
+    ok->take_focus();
+    while (alert.shown()) Fl::wait();
+}
+
+void print_alert(std::string_view text, std::string_view title) {
+    std::string shown = zorvan::cp1251_to_utf8(title) + ": ";
+    std::string utf8 = zorvan::cp1251_to_utf8(text);
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
+        shown += utf8[i];
+    }
+    std::fprintf(stderr, "%s\n", shown.c_str());
+}
+
+}  // namespace
+
+void LinuxMessageBox::show(std::string_view text, Icon icon, std::string_view title) {
+    if (display_ready()) {
+        run_alert(text, icon, title);
+    } else {
+        print_alert(text, title);
+    }
+}
+
+}  // namespace forms::fltk

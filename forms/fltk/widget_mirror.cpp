@@ -1,0 +1,100 @@
+#include "widget_mirror.h"
+
+#include "fl_headers.h"
+#include "fltk_text.h"
+#include "widgets.h"
+
+namespace forms::fltk {
+
+namespace {
+
+void show_value(Fl_Input& input, const std::string& text) {
+    if (edited_text(input.value()).text == text) return;
+    input.value(value_text(text).c_str());
+}
+
+void add_entry(Fl_Widget& widget, const Control& control, const std::string& item) {
+    if (control.kind() == Kind::ListBox)
+        static_cast<ListBrowser&>(widget).add(value_text(item).c_str());
+    if (control.kind() == Kind::ComboBox)
+        static_cast<ComboWidget&>(widget).add_entry(menu_text(item));
+}
+
+}  // namespace
+
+void mirror_text(Fl_Widget& widget, const Control& control) {
+    switch (control.kind()) {
+        case Kind::Form:
+            widget.copy_label(value_text(control.text()).c_str());
+            break;
+        case Kind::Frame:
+        case Kind::Label:
+        case Kind::Button:
+            widget.copy_label(label_text(control.text()).c_str());
+            break;
+        case Kind::TextBox:
+            show_value(static_cast<Fl_Input&>(widget), control.text());
+            break;
+        case Kind::ComboBox:
+            show_value(*static_cast<ComboWidget&>(widget).input(), control.text());
+            break;
+        case Kind::ListBox:
+        case Kind::Image:
+            return;
+    }
+    widget.redraw();
+}
+
+void mirror_added_item(Fl_Widget& widget, const Control& control) {
+    if (control.items().empty()) return;
+    add_entry(widget, control, control.items().back());
+}
+
+void mirror_cleared_items(Fl_Widget& widget, const Control& control) {
+    if (control.kind() == Kind::ListBox) {
+        auto& list = static_cast<ListBrowser&>(widget);
+        list.keep_selection(0);
+        list.clear();
+    }
+    if (control.kind() == Kind::ComboBox) static_cast<ComboWidget&>(widget).clear_entries();
+}
+
+void mirror_selection(Fl_Widget& widget, const Control& control) {
+    const int line = control.selected_index() + 1;
+    if (control.kind() == Kind::ListBox) {
+        auto& list = static_cast<ListBrowser&>(widget);
+        list.keep_selection(line);
+        if (line == 0) {
+            list.deselect();
+        } else {
+            list.value(line);
+            if (!list.displayed(line)) list.middleline(line);
+        }
+    }
+    if (control.kind() == Kind::ComboBox) {
+        Fl_Menu_Button& menu = *static_cast<ComboWidget&>(widget).menubutton();
+        if (line == 0) {
+            menu.value(static_cast<const Fl_Menu_Item*>(nullptr));
+        } else {
+            menu.value(line - 1);
+        }
+    }
+}
+
+void mirror_enabled(Fl_Widget& widget, const Control& control) {
+    if (control.enabled()) {
+        widget.activate();
+    } else {
+        widget.deactivate();
+    }
+}
+
+void mirror_all(Fl_Widget& widget, const Control& control) {
+    mirror_text(widget, control);
+    mirror_cleared_items(widget, control);
+    for (const std::string& item : control.items()) add_entry(widget, control, item);
+    mirror_selection(widget, control);
+    mirror_enabled(widget, control);
+}
+
+}  // namespace forms::fltk

@@ -1,0 +1,79 @@
+#pragma once
+// The few FLTK widgets the backend shapes after the model's controls.
+// Each calls its callback (do_callback) for exactly the user actions the
+// model forwards; the form window turns those into user_* calls.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "fl_headers.h"
+#include "forms/control.h"
+
+namespace forms::fltk {
+
+// A frame: an engraved border whose caption sits in a gap of its top edge.
+class FrameBox final : public Fl_Group {
+  public:
+    FrameBox(int x, int y, int w, int h);
+
+  protected:
+    void draw() override;
+
+  private:
+    void draw_caption(int line_top);
+};
+
+// A label that takes clicks: callback on a release inside it.
+class TextLabel final : public Fl_Box {
+  public:
+    TextLabel(int x, int y, int w, int h);
+    int handle(int event) override;
+};
+
+// An image control: the picture at its top-left, cut off at its edges;
+// callback on a release inside it.
+class PictureBox final : public Fl_Widget {
+  public:
+    PictureBox(int x, int y, int w, int h, const Picture* picture);
+    int handle(int event) override;
+
+  protected:
+    void draw() override;
+
+  private:
+    const Picture* picture_;
+};
+
+// A list box: callback whenever the user picks an entry, also the one that
+// is already selected; entries are shown as they are (no '@' format codes).
+class ListBrowser final : public Fl_Hold_Browser {
+  public:
+    ListBrowser(int x, int y, int w, int h);
+    int handle(int event) override;
+    // The line (1-based) the program selected last; a click on empty space
+    // keeps it instead of clearing the selection.
+    void keep_selection(int line) { kept_line_ = line; }
+
+  private:
+    bool on_entry();  // the mouse is over an entry, not empty space or the scroll bar
+
+    int kept_line_ = 0;
+};
+
+// A combo box: editable text and a drop-down list of entries shown as they
+// are. The entries live here, not in FLTK's menu, whose add() would read
+// '/', '&' and '|' in them and fold entries of equal text into one.
+class ComboWidget final : public Fl_Input_Choice {
+  public:
+    ComboWidget(int x, int y, int w, int h);
+    void add_entry(std::string label);
+    void clear_entries();
+
+  private:
+    void publish();
+
+    std::deque<std::string> labels_;  // a deque: its strings never move
+    std::vector<Fl_Menu_Item> items_;
+};
+
+}  // namespace forms::fltk

@@ -1,0 +1,148 @@
+#include "window.h"
+
+#include <chrono>
+
+#include "display.h"
+#include "fl_headers.h"
+#include "forms/twips.h"
+#include "widget_factory.h"
+#include "widget_mirror.h"
+#include "widgets.h"
+#include "window_hints.h"
+
+namespace forms::fltk {
+
+FormWindow::FormWindow(Form& form) : form_(form), dpi_(screen_dpi()) {
+    build();
+    form_.set_observer(this);
+    Fl::event_dispatch(dispatch);
+    live_windows().push_back(this);
+}
+
+FormWindow::~FormWindow() {
+    auto& live = live_windows();
+    std::erase(live, this);
+    if (form_.observer() == this) form_.set_observer(nullptr);
+}
+
+void FormWindow::build() {
+    const int width = twips_to_pixels(form_.rect().width, dpi_);
+    const int height = twips_to_pixels(form_.rect().height, dpi_);
+    window_ = std::make_unique<Fl_Double_Window>(width, height);
+    window_->end();
+    window_->size_range(width, height, width, height);
+    window_->callback(close_callback, this);
+    widgets_[&form_] = window_.get();
+    origins_[&form_] = Origin{};
+    mirror_text(*window_, form_);
+    for (const auto& control : form_.controls()) add_widget(*control);
+    mirror_enabled(*window_, form_);
+}
+
+void FormWindow::add_widget(Control& control) {
+    const Control* container = control.container() ? control.container() : &form_;
+    const auto group_at = widgets_.find(container);
+    if (group_at == widgets_.end() || group_at->second->as_group() == nullptr) return;
+    const Origin base = origins_[container];
+    const Rect rect = control.rect();
+    const PixelBox box{base.x + twips_to_pixels(rect.left, dpi_),
+                       base.y + twips_to_pixels(rect.top, dpi_), twips_to_pixels(rect.width, dpi_),
+                       twips_to_pixels(rect.height, dpi_)};
+    Fl_Widget* widget = make_widget(control, box, dpi_);
+    if (widget == nullptr) return;
+    group_at->second->as_group()->add(widget);
+    widgets_[&control] = widget;
+    controls_[widget] = &control;
+    origins_[&control] = Origin{box.x, box.y};
+    bind(*widget, control);
+    mirror_all(*widget, control);
+}
+
+void FormWindow::bind(Fl_Widget& widget, Control& control) {
+    Binding* binding = &bindings_.emplace_back(Binding{this, &control});
+    if (control.kind() == Kind::ComboBox) {
+        auto& combo = static_cast<ComboWidget&>(widget);
+        combo.input()->callback(widget_callback, binding);
+        combo.menubutton()->callback(widget_callback, binding);
+        combo.menubutton()->clear_visible_focus();
+        return;
+    }
+    if (control.kind() != Kind::Frame) widget.callback(widget_callback, binding);
+}
+
+void FormWindow::show() {
+    window_->show();
+    mark_as_dialog(*window_);
+    keep_out_of_taskbar(*window_);
+    show_model_focus();
+}
+
+bool FormWindow::running() const {
+    return window_->shown() && !form_.ended();
+}
+
+Fl_Widget* FormWindow::widget(const Control& control) const {
+    auto found = widgets_.find(&control);
+    return found == widgets_.end() ? nullptr : found->second;
+}
+
+Control* FormWindow::control_of(const Fl_Widget* widget) const {
+    for (; widget != nullptr; widget = widget->parent()) {
+        auto found = controls_.find(widget);
+        if (found != controls_.end()) return found->second;
+    }
+    return nullptr;
+}
+
+Fl_Widget* FormWindow::focus_target(const Control* control) const {
+    if (control == nullptr) return nullptr;
+    Fl_Widget* target = widget(*control);
+    if (target && control->kind() == Kind::ComboBox)
+        return static_cast<ComboWidget*>(target)->input();
+    return target;
+}
+
+void FormWindow::show_model_focus() {
+    if (!window_->shown()) return;
+    Fl_Widget* target = focus_target(form_.focus());
+    if (target && Fl::focus() != target) target->take_focus();
+}
+
+void FormWindow::changed(Control& control, Aspect aspect) {
+    if (aspect == Aspect::Focus) {
+        show_model_focus();
+        return;
+    }
+    Fl_Widget* target = widget(control);
+    if (target == nullptr) return;
+    switch (aspect) {
+        case Aspect::Text:
+            mirror_text(*target, control);
+            break;
+        case Aspect::ItemAdded:
+            mirror_added_item(*target, control);
+            break;
+        case Aspect::ItemsCleared:
+            mirror_cleared_items(*target, control);
+            break;
+        case Aspect::Selection:
+            mirror_selection(*target, control);
+            break;
+        case Aspect::Enabled:
+            mirror_enabled(*target, control);
+            break;
+        case Aspect::Focus:
+            break;
+    }
+}
+
+bool FormWindow::pump_until(const std::function<bool()>& done, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        Fl::wait(0.02);
+    }
+    return true;
+}
+
+}  // namespace forms::fltk

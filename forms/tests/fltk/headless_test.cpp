@@ -1,0 +1,92 @@
+// The services and run() with no display at all: text on standard error, no
+// crash, and xdg-open started with the address as its one argument.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "forms/form.h"
+#include "forms/run.h"
+#include "forms/services.h"
+#include "zorvan/cp1251.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Headless : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { unsetenv("DISPLAY"); }
+};
+
+TEST_F(Headless, MessageBoxWritesToStandardError) {
+    ::testing::internal::CaptureStderr();
+    forms::system_services().message_box.show("No Config File\r\n/x/config-c.zrx",
+                                              forms::Icon::Critical, "Zorvan-Client");
+    forms::system_services().message_box.show(zorvan::cp1251("Нет файла"), forms::Icon::None,
+                                              "Zorvan-Server");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Zorvan-Client: No Config File\n/x/config-c.zrx\nZorvan-Server: Нет файла\n");
+}
+
+TEST_F(Headless, BeepDialogAndRunNeedNoDisplay) {
+    forms::system_services().beep.sound();
+    EXPECT_EQ(forms::system_services().file_dialog.choose({"Programs", "*.exe"}, "/tmp"), "");
+
+    forms::Form ends_in_load{"Form", "Zorvan-Client", 1000, 1000};
+    ends_in_load.Load = [&] { ends_in_load.end(); };
+    EXPECT_EQ(forms::run(ends_in_load), 0);
+
+    forms::Form stays{"Form", "Zorvan-Server", 1000, 1000};
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(forms::run(stays), 1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("display"), std::string::npos);
+}
+
+// A stand-in xdg-open on PATH that records its arguments, one a line.
+class WebOpenerTest : public Headless {
+  protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("fltk-web-" + std::to_string(getpid()));
+        fs::create_directories(folder);
+        old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("PATH", folder.c_str(), 1);
+    }
+    void TearDown() override {
+        setenv("PATH", old_path.c_str(), 1);
+        fs::remove_all(folder);
+    }
+    void install_opener(int status) {
+        fs::path script = folder / "xdg-open";
+        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > "
+                              << (folder / "args").string() << "\nexit " << status << "\n";
+        chmod(script.c_str(), 0755);
+    }
+    std::string recorded() {
+        std::ifstream file(folder / "args");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    fs::path folder;
+    std::string old_path;
+};
+
+TEST_F(WebOpenerTest, AddressIsOneArgumentAndTheExitStatusComesBack) {
+    install_opener(3);
+    const std::string address = "http://example.test/a b;$(touch x)&c";
+    EXPECT_EQ(forms::system_services().web_opener.open(address), 3);
+    EXPECT_EQ(recorded(), address + "\n");
+    EXPECT_FALSE(fs::exists(folder / "x"));
+}
+
+TEST_F(WebOpenerTest, MissingOpenerAnswersMinusOne) {
+    EXPECT_EQ(forms::system_services().web_opener.open("http://example.test/"), -1);
+}
+
+}  // namespace
