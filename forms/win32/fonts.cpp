@@ -1,0 +1,54 @@
+#include "fonts.h"
+
+#include <cmath>
+#include <cwchar>
+
+#include "dpi.h"
+#include "wide_text.h"
+
+namespace forms::win32 {
+
+namespace {
+
+bool same_font(const LOGFONTW& a, const LOGFONTW& b) {
+    return a.lfHeight == b.lfHeight && a.lfWeight == b.lfWeight && a.lfUnderline == b.lfUnderline &&
+           a.lfCharSet == b.lfCharSet && std::wcscmp(a.lfFaceName, b.lfFaceName) == 0;
+}
+
+}  // namespace
+
+Fonts::Fonts(int dpi) : dpi_(dpi), dialog_(message_font(dpi)) {}
+
+Fonts::~Fonts() {
+    for (auto& [font, handle] : made_) DeleteObject(handle);
+}
+
+LOGFONTW Fonts::wanted(const Appearance& appearance) const {
+    LOGFONTW font = dialog_;
+    if (appearance.points > 0) {
+        font.lfHeight = -static_cast<LONG>(std::lround(appearance.points * dpi_ / 72.0));
+    }
+    if (!appearance.font_family.empty()) {
+        std::wstring face = to_wide(appearance.font_family);
+        lstrcpynW(font.lfFaceName, face.c_str(), LF_FACESIZE);
+    }
+    if (appearance.charset != 0) font.lfCharSet = static_cast<BYTE>(appearance.charset);
+    if (appearance.bold) font.lfWeight = FW_BOLD;
+    if (appearance.underlined) font.lfUnderline = TRUE;
+    return font;
+}
+
+HFONT Fonts::font_for(const Appearance& appearance) {
+    LOGFONTW font = wanted(appearance);
+    for (auto& [made, handle] : made_) {
+        if (same_font(made, font)) return handle;
+    }
+    HFONT handle = CreateFontIndirectW(&font);
+    if (!handle)
+        handle = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    else
+        made_.emplace_back(font, handle);
+    return handle;
+}
+
+}  // namespace forms::win32

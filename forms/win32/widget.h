@@ -1,0 +1,29 @@
+#pragma once
+// One control's native window, and what the backend keeps beside it.
+#include <memory>
+
+#include "forms/control.h"
+#include "picture.h"
+#include "windows_api.h"
+
+namespace forms::win32 {
+
+struct Widget {
+    explicit Widget(Control& shown) : control(shown) {}
+
+    Control& control;
+    HWND hwnd = nullptr;
+    HWND typing = nullptr;  // where keys are typed: the edit itself, or a combo box's inner edit
+    bool frozen = false;    // redraw is off while one reaction adds entries
+    struct Press {
+        bool held = false;      // the mouse button went down in the list box
+        bool on_entry = false;  // ... over one of its entries
+    } press;
+    std::unique_ptr<PictureBits> picture;  // images only
+};
+
+// Creates the control's native window, filled with the model's present state.
+// Its place and font are set by the window's layout.
+void create_native(Widget& widget, HWND parent, int id, bool tab_stop);
+
+}  // namespace forms::win32

@@ -1,0 +1,166 @@
+// Keeping widgets and model in step: the user's actions go to the model's
+// user_* calls, the program's changes come back as Observer::changed.
+#include "input.h"
+#include "mute.h"
+#include "wide_text.h"
+#include "window.h"
+
+namespace forms::win32 {
+
+namespace {
+
+bool shows_entries(Kind kind) {
+    return kind == Kind::ListBox || kind == Kind::ComboBox;
+}
+
+bool holds_focus(HWND widget) {
+    HWND focus = GetFocus();
+    return focus && (focus == widget || IsChild(widget, focus));
+}
+
+}  // namespace
+
+void FormWindow::on_command(HWND from, int code) {
+    Widget* widget = widget_from(from);
+    if (!widget || muted_ > 0) return;
+    Control& control = widget->control;
+    switch (control.kind()) {
+        case Kind::TextBox:
+            if (code == EN_CHANGE) take_user_text(*widget);
+            break;
+        case Kind::ComboBox:
+            if (code == CBN_EDITCHANGE) take_user_text(*widget);
+            if (code == CBN_SELCHANGE) on_combo_choice(*widget);
+            break;
+        case Kind::ListBox:
+            // A mouse press is one click, raised at its release (input.cpp).
+            if (code == LBN_SELCHANGE && !pressing(*widget)) {
+                take_user_selection(*widget, LB_GETCURSEL);
+            }
+            break;
+        case Kind::Button:
+            if (code == BN_CLICKED) control.user_click();
+            break;
+        case Kind::Label:
+        case Kind::Image:
+            if (code == STN_CLICKED) control.user_click();
+            break;
+        case Kind::Form:
+        case Kind::Frame:
+            break;
+    }
+}
+
+void FormWindow::take_user_text(Widget& widget) {
+    NarrowText typed = window_text(widget.hwnd);
+    widget.control.user_set_text(typed.text, typed.unstorable);
+    show_text(widget);  // a refused edit (the program has ended) is taken back
+}
+
+void FormWindow::take_user_selection(Widget& widget, UINT get_selection) {
+    int index = static_cast<int>(SendMessageW(widget.hwnd, get_selection, 0, 0));
+    if (index >= 0) widget.control.user_select(index);
+}
+
+// The combo box may write the chosen entry into its edit field only after
+// CBN_SELCHANGE; a text the Click reaction set is put back once it has done so.
+void FormWindow::on_combo_choice(Widget& widget) {
+    take_user_selection(widget, CB_GETCURSEL);
+    PostMessageW(handle_, kComboTextMessage, 0, reinterpret_cast<LPARAM>(widget.hwnd));
+}
+
+void FormWindow::changed(Control& control, Aspect aspect) {
+    if (aspect == Aspect::Enabled) return show_enabled();
+    if (aspect == Aspect::Focus) return show_focus();
+    if (&control == &form_) {
+        if (aspect == Aspect::Text) set_window_text(handle_, form_.text());
+        return;
+    }
+    Widget* widget = widget_for(control);
+    if (!widget) return;
+    switch (aspect) {
+        case Aspect::Text:
+            return show_text(*widget);
+        case Aspect::ItemAdded:
+            return show_new_entry(*widget);
+        case Aspect::ItemsCleared:
+            return show_cleared(*widget);
+        case Aspect::Selection:
+            return show_selection(*widget);
+        default:
+            return;
+    }
+}
+
+void FormWindow::show_text(Widget& widget) {
+    if (widget.control.kind() == Kind::Image) return;
+    // The widget may hold what the model stores as '?': that is no change.
+    if (window_text(widget.hwnd).text == widget.control.text()) return;
+    Mute mute(muted_);
+    set_window_text(widget.hwnd, widget.control.text());
+}
+
+void FormWindow::show_new_entry(Widget& widget) {
+    if (!shows_entries(widget.control.kind())) return;
+    freeze(widget);
+    UINT add = widget.control.kind() == Kind::ListBox ? LB_ADDSTRING : CB_ADDSTRING;
+    std::wstring entry = to_wide(widget.control.items().back());
+    SendMessageW(widget.hwnd, add, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+}
+
+void FormWindow::show_cleared(Widget& widget) {
+    Mute mute(muted_);
+    if (widget.control.kind() == Kind::ListBox) {
+        SendMessageW(widget.hwnd, LB_RESETCONTENT, 0, 0);
+    } else if (widget.control.kind() == Kind::ComboBox) {
+        // CB_RESETCONTENT empties the edit field too; the model keeps the text.
+        SendMessageW(widget.hwnd, CB_RESETCONTENT, 0, 0);
+        show_text(widget);
+    }
+}
+
+void FormWindow::show_selection(Widget& widget) {
+    auto index = static_cast<WPARAM>(widget.control.selected_index());
+    Mute mute(muted_);
+    if (widget.control.kind() == Kind::ListBox) {
+        SendMessageW(widget.hwnd, LB_SETCURSEL, index, 0);
+    } else if (widget.control.kind() == Kind::ComboBox) {
+        // CB_SETCURSEL puts the entry's text in the edit field; the model's text stands.
+        SendMessageW(widget.hwnd, CB_SETCURSEL, index, 0);
+        show_text(widget);
+    }
+}
+
+// A frame's state reaches everything inside it, so every widget is brought in step.
+void FormWindow::show_enabled() {
+    for (auto& widget : widgets_) EnableWindow(widget->hwnd, widget->control.usable());
+    Control* focus = form_.focus();
+    if (focus && !focus->usable()) form_.focus_next();
+    if (!holds_focus(handle_) && GetActiveWindow() == handle_) SetFocus(handle_);
+}
+
+void FormWindow::show_focus() {
+    if (!handle_ || !IsWindowVisible(handle_) || !form_.focus()) return;
+    HWND target = widget_handle(*form_.focus());
+    if (target && !holds_focus(target)) SetFocus(target);
+}
+
+void FormWindow::freeze(Widget& widget) {
+    if (widget.frozen) return;
+    if (!thaw_posted_) thaw_posted_ = PostMessageW(handle_, kThawMessage, 0, 0) != 0;
+    if (!thaw_posted_) return;  // without the thaw to come, the list keeps redrawing
+    SendMessageW(widget.hwnd, WM_SETREDRAW, FALSE, 0);
+    widget.frozen = true;
+}
+
+void FormWindow::on_thaw() {
+    thaw_posted_ = false;
+    for (auto& widget : widgets_) {
+        if (!widget->frozen) continue;
+        widget->frozen = false;
+        SendMessageW(widget->hwnd, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(widget->hwnd, nullptr, TRUE);
+    }
+}
+
+}  // namespace forms::win32
