@@ -4,7 +4,7 @@
 
 #include <clocale>
 #include <cstdio>
-#include <cstring>
+#include <string>
 #include <ctime>
 
 #include "zorvan/cp1251.h"
@@ -12,18 +12,20 @@
 namespace zorvan {
 namespace {
 
-// The user's LC_TIME locale, taken from the environment on first use.
-const char* time_locale_name() {
-    static const char* const name = [] {
+// The user's LC_TIME locale, taken from the environment on first use (copied:
+// setlocale's answer is overwritten by its next call).
+const std::string& time_locale_name() {
+    static const std::string name = [] {
         std::setlocale(LC_TIME, "");
         const char* current = std::setlocale(LC_TIME, nullptr);
-        return current ? current : "C";
+        return std::string(current ? current : "C");
     }();
     return name;
 }
 
-bool is_plain_locale(const char* name) {
-    return std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
+// C, POSIX and their UTF-8 forms (C.UTF-8) have no regional date of their own.
+bool is_plain_locale(const std::string& name) {
+    return name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0;
 }
 
 }  // namespace

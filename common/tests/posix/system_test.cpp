@@ -39,7 +39,7 @@ TEST(ProgramFolder, RootAndJoining) {
 }
 
 TEST(ModificationDateText, GivesTheDateAlone) {
-    setenv("LC_ALL", "C", 1);  // read once, at the first call
+    setenv("LC_ALL", "C.UTF-8", 1);  // read once, at the first call; Debian's default
     testing::TempFolder folder;
     folder.write("config-s.zrx", "Doom\r\n");
     std::tm local{};
