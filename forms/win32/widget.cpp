@@ -21,14 +21,14 @@ DWORD label_style(const Appearance& appearance) {
 NativeClass native_class(const Control& control) {
     switch (control.kind()) {
         case Kind::Frame:
-            // Clipped by its siblings: frames lie below the controls drawn over them.
-            return {L"BUTTON", BS_GROUPBOX | WS_CLIPSIBLINGS, 0};
+            return {L"BUTTON", BS_GROUPBOX, 0};
         case Kind::Label:
             return {L"STATIC", label_style(control.appearance), 0};
         case Kind::TextBox:
             return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
         case Kind::ListBox:
-            return {L"LISTBOX", LBS_NOTIFY | WS_VSCROLL, WS_EX_CLIENTEDGE};
+            // The height the form gives, not shortened to whole entries.
+            return {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_CLIENTEDGE};
         case Kind::ComboBox:
             return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0};
         case Kind::Button:
@@ -83,7 +83,10 @@ void create_native(Widget& widget, HWND parent, int id, bool tab_stop) {
     NativeClass native = native_class(widget.control);
     const bool shows_text = widget.control.kind() != Kind::Image;
     std::wstring text = shows_text ? to_wide(widget.control.text()) : std::wstring();
-    DWORD style = WS_CHILD | WS_VISIBLE | native.style | (tab_stop ? WS_TABSTOP : 0);
+    // Clipped by its siblings: a widget never paints over one that lies on it
+    // (frames lie below what they hold, labels below the boxes they touch).
+    DWORD style =
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | native.style | (tab_stop ? WS_TABSTOP : 0);
     widget.hwnd = CreateWindowExW(native.ex_style, native.name, text.c_str(), style, 0, 0, 0, 0,
                                   parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                   GetModuleHandleW(nullptr), nullptr);

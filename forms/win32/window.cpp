@@ -62,6 +62,28 @@ std::vector<Control*> creation_order(const Form& form) {
     return order;
 }
 
+LONG height_of(HWND window) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    return place.bottom - place.top;
+}
+
+// A closed combo box is as high as its text field lets it be; the field is
+// resized until the box takes the height the form gives it. The field's
+// height as set and as then told may differ, so each step corrects by what
+// the box really measures.
+void fit_closed_combo(HWND combo, int height) {
+    SendMessageW(combo, CB_SETMINVISIBLE, kComboEntriesShown, 0);
+    LRESULT field = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    for (int step = 0; step < 3 && field > 0; ++step) {
+        const LONG off_by = height - height_of(combo);
+        if (off_by == 0) return;
+        field += off_by;
+        if (field <= 0) return;
+        SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+    }
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Form& form) : form_(form) {
@@ -112,16 +134,14 @@ void FormWindow::lay_out(int dpi) {
     auto pixels = [dpi](int twips) { return twips_to_pixels(twips, dpi); };
     for (auto& widget : widgets_) {
         const Rect place = in_form(widget->control);
-        int height = pixels(place.height);
-        if (widget->control.kind() == Kind::ComboBox) {
-            // A combo box's height holds its dropped-down list as well.
-            height *= kComboEntriesShown + 1;
-            SendMessageW(widget->hwnd, CB_SETMINVISIBLE, kComboEntriesShown, 0);
-        }
+        const bool combo = widget->control.kind() == Kind::ComboBox;
+        // A combo box's window holds its dropped-down list as well.
+        const int height = pixels(place.height) * (combo ? kComboEntriesShown + 1 : 1);
         SendMessageW(widget->hwnd, WM_SETFONT,
                      reinterpret_cast<WPARAM>(fonts->font_for(widget->control.appearance)), FALSE);
         SetWindowPos(widget->hwnd, nullptr, pixels(place.left), pixels(place.top),
                      pixels(place.width), height, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (combo) fit_closed_combo(widget->hwnd, pixels(place.height));
     }
     fonts_ = std::move(fonts);  // the old fonts go once no widget uses them
     const Rect client = form_.rect();

@@ -1,0 +1,75 @@
+// The catalogue editor's real window: a record typed into its boxes and
+// written with its button reaches both files and the records list.
+#include <memory>
+
+#include "form1.h"
+#include "forms/testing/fakes.h"
+#include "shown_window.h"
+#include "zorvan/cp1251.h"
+
+namespace program_windows {
+namespace {
+
+using zorvan::cp1251;
+using zorvan::config::Форма1;
+
+class EditorWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder.write_lines("config-s.zrx", {"Quake"});
+        editor = std::make_unique<Форма1>(fakes.services, folder.cp1251());
+        window = std::make_unique<ShownWindow>(editor->form());
+        if (!window->shown()) GTEST_SKIP() << "Wine cannot make windows here (no X display?)";
+    }
+
+    void write_record() { SendMessageW(window->of(editor->Комманда2), BM_CLICK, 0, 0); }
+
+    OneWindowAtATime turn;
+    ProgramFolder folder;
+    forms::testing::FakeServices fakes;
+    std::unique_ptr<Форма1> editor;  // after the folder: closes its two lists before it goes
+    std::unique_ptr<ShownWindow> window;
+};
+
+TEST_F(EditorWindowTest, TypedRecordIsAppendedToBothListsAndShown) {
+    Форма1& w = *editor;
+    for (const auto& control : w.form().controls()) {
+        EXPECT_EQ(misplacement(*window, *control), "");
+    }
+    EXPECT_EQ(text_of(window->handle()), "Zorvan-Configuration");
+    EXPECT_EQ(text_of(window->of(w.Метка3)), cp1251("Заменить символ №"));
+    EXPECT_EQ(list_entries(window->of(w.list)), (Lines{"Quake"}));
+    EXPECT_EQ(GetFocus(), window->of(w.GName));
+
+    window->type(w.GName, L"\x0422\x0435\x0442\x0440\x0438\x0441");  // Тетрис
+    window->type(w.path1, L"C:\\Games\\tetris.exe");
+    window->type(w.path2, L"D:\\Games\\tetris.exe");
+    write_record();
+
+    const std::string tetris = cp1251("Тетрис");
+    EXPECT_EQ(folder.read_bytes("config-s.zrx"), "Quake\r\n" + tetris + "\r\n");
+    EXPECT_EQ(folder.read_bytes("config-c.zrx"),
+              tetris + "\r\nC:\\Games\\tetris.exe\r\nD:\\Games\\tetris.exe\r\n");
+    EXPECT_EQ(list_entries(window->of(w.list)), (Lines{"Quake", tetris}));
+    for (const forms::Control* box : {&w.GName, &w.path1, &w.path2}) {
+        EXPECT_EQ(text_of(window->of(*box)), "") << box->name();
+    }
+}
+
+TEST_F(EditorWindowTest, TypedCharacterTheFilesCannotHoldRefusesTheRecord) {
+    Форма1& w = *editor;
+    window->type(w.GName, L"Go \x56f4\x68cb");  // 围棋
+    window->type(w.path1, L"C:\\go.exe");
+    write_record();
+
+    ASSERT_EQ(fakes.message_box.shown.size(), 1u);
+    EXPECT_EQ(fakes.message_box.shown[0].text,
+              cp1251("Поле «Название» содержит символ, который нельзя сохранить"));
+    EXPECT_EQ(folder.read_bytes("config-s.zrx"), "Quake\r\n");
+    EXPECT_EQ(folder.read_bytes("config-c.zrx"), "");
+    EXPECT_EQ(list_entries(window->of(w.list)), (Lines{"Quake"}));
+    EXPECT_EQ(text_of(window->of(w.path1)), "C:\\go.exe") << "the typed record stays for mending";
+}
+
+}  // namespace
+}  // namespace program_windows

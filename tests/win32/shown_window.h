@@ -1,0 +1,82 @@
+#pragma once
+// What the program window tests share: a program folder of their own, one
+// window shown at a time, input sent as the user gives it, and the widgets
+// read back as an automation client reads them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/form.h"
+#include "window.h"
+
+namespace program_windows {
+
+using Lines = std::vector<std::string>;  // code page 1251
+
+// A folder under the system's temporary folder, with Cyrillic letters in its
+// name, removed at the end.
+class ProgramFolder {
+  public:
+    ProgramFolder();
+    ~ProgramFolder();
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+    std::string cp1251() const;  // as the program is given its folder
+    void write_lines(const std::string& name, const Lines& lines);  // each ends in CR LF
+    std::string read_bytes(const std::string& name) const;          // empty when missing
+
+  private:
+    std::filesystem::path path_;
+};
+
+// CTest runs test processes side by side on one display; a window of another
+// process would take the activation, and with it the keyboard focus, from ours.
+class OneWindowAtATime {
+  public:
+    OneWindowAtATime();
+    ~OneWindowAtATime();
+    OneWindowAtATime(const OneWindowAtATime&) = delete;
+    OneWindowAtATime& operator=(const OneWindowAtATime&) = delete;
+
+  private:
+    HANDLE mutex_;
+};
+
+// A program's form shown as its real window, and the user in front of it.
+class ShownWindow {
+  public:
+    // Runs the form's Load, then shows it; false from shown() when Wine cannot
+    // make windows here.
+    explicit ShownWindow(forms::Form& form);
+
+    bool shown() const { return window_->created(); }
+    HWND of(const forms::Control& control) const { return window_->widget_handle(control); }
+    HWND handle() const { return window_->handle(); }
+    void pump() { window_->pump_pending(); }
+
+    // The keyboard's characters, Enter and mouse clicks, through the system's input queue.
+    void type(const forms::Control& box, const std::wstring& characters);
+    void press_enter(const forms::Control& box);
+    void click_entry(const forms::Control& list, int index);
+
+  private:
+    HWND typing_window(const forms::Control& box) const;
+    void send_keys(const std::vector<INPUT>& keys);
+
+    std::unique_ptr<forms::win32::FormWindow> window_;
+};
+
+// Widget contents in code page 1251, as WM_GETTEXT, LB_GETTEXT and CB_GETLBTEXT give them.
+std::string text_of(HWND widget);
+Lines list_entries(HWND list);
+Lines combo_entries(HWND combo);
+
+// The widget's place in its window's client area against the control's place
+// in twips, turned into pixels at the window's dpi; empty when they agree.
+std::string misplacement(const ShownWindow& window, const forms::Control& control);
+
+}  // namespace program_windows
