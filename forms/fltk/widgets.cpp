@@ -27,7 +27,7 @@ void FrameBox::draw() {
         fl_color(color());
         fl_rectf(x(), y(), w(), h());
         fl_font(labelfont(), labelsize());
-        const int line_top = (label() && *label()) ? y() + fl_height() / 2 : y();
+        const int line_top = y() + fl_height() / 2;
         fl_draw_box(FL_ENGRAVED_FRAME, x(), line_top, w(), y() + h() - line_top, color());
         draw_caption(line_top);
     }
@@ -53,6 +53,15 @@ int TextLabel::handle(int event) {
         return 1;
     }
     return Fl_Box::handle(event);
+}
+
+void TextLabel::draw() {
+    draw_box();
+    // Fl_Widget::draw_label() keeps left and right aligned captions 3 pixels
+    // off the edges; a Windows label has no such margin, and its captions are
+    // laid out to fit without it ("Путь №1" in 49 pixels).
+    draw_label(x() + Fl::box_dx(box()), y() + Fl::box_dy(box()), w() - Fl::box_dw(box()),
+               h() - Fl::box_dh(box()), align());
 }
 
 PictureBox::PictureBox(int x, int y, int w, int h, const Picture* picture)

@@ -11,7 +11,8 @@
 
 namespace forms::fltk {
 
-// A frame: an engraved border whose caption sits in a gap of its top edge.
+// A frame: an engraved border whose caption sits in a gap of its top edge;
+// the edge lies half a text line down, with a caption or without one.
 class FrameBox final : public Fl_Group {
   public:
     FrameBox(int x, int y, int w, int h);
@@ -23,11 +24,15 @@ class FrameBox final : public Fl_Group {
     void draw_caption(int line_top);
 };
 
-// A label that takes clicks: callback on a release inside it.
+// A label that takes clicks: callback on a release inside it. Its caption
+// starts at its inner edge, as on Windows.
 class TextLabel final : public Fl_Box {
   public:
     TextLabel(int x, int y, int w, int h);
     int handle(int event) override;
+
+  protected:
+    void draw() override;
 };
 
 // An image control: the picture at its top-left, cut off at its edges;

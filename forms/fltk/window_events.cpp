@@ -67,6 +67,9 @@ bool FormWindow::before_key(const Fl_Window* target) {
     }
     if (!takes_text(*control)) return false;
     if (auto code = key_press_code()) control->user_key(*code);
+    // FLTK 1.3 moves the focus on to the next widget on Enter in a one-line
+    // input; a Windows edit box keeps it.
+    if (is_enter(key)) return true;
     if (key != FL_Up && key != FL_Down) return false;
     // Up and Down step through a combo box's entries, as on Windows; FLTK
     // would move the focus instead.

@@ -2,13 +2,9 @@
 // xdotool as a user would, and by the program through the model.
 #include "window.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +13,7 @@
 #include "fl_headers.h"
 #include "forms/form.h"
 #include "forms/twips.h"
+#include "on_screen.h"
 #include "zorvan/cp1251.h"
 
 namespace {
@@ -24,9 +21,10 @@ namespace {
 using forms::Control;
 using forms::Form;
 using forms::Kind;
-using forms::fltk::FormWindow;
-
-constexpr double patience = 10;  // seconds; a bound for slow machines, never a measure
+using forms::fltk::testing::missing_screen_tool;
+using forms::fltk::testing::ShownForm;
+using forms::fltk::testing::wait_until;
+using forms::fltk::testing::xdotool_in_background;
 
 const unsigned char logo_pixels[4 * 2 * 3] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9,
                                               255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9};
@@ -41,6 +39,8 @@ struct TestForm {
     Control& pick = form.add(Kind::ComboBox, "pick", nullptr, {2900, 120, 1400, 315}, " ");
     Control& caption = form.add(Kind::Label, "caption", nullptr, {2900, 600, 1400, 500});
     Control& image = form.add(Kind::Image, "image", nullptr, {2900, 1200, 900, 450});
+    Control& path =
+        form.add(Kind::Label, "path", nullptr, {2900, 1800, 735, 255}, zorvan::cp1251("Путь №1"));
     Control& other = form.add(Kind::TextBox, "other", nullptr, {120, 2300, 1500, 285});
     std::vector<std::string> events;
 
@@ -59,74 +59,28 @@ struct TestForm {
     }
 };
 
-// Keyboard focus and the pointer belong to one test at a time on a display,
-// however many tests the runner starts at once.
-class DisplayLock {
-  public:
-    DisplayLock() {
-        std::string path = "/tmp/zorvan-fltk-test-" + std::string(std::getenv("DISPLAY")) + ".lock";
-        descriptor_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (descriptor_ >= 0) flock(descriptor_, LOCK_EX);
-    }
-    ~DisplayLock() {
-        if (descriptor_ >= 0) close(descriptor_);
-    }
-    DisplayLock(const DisplayLock&) = delete;
-    DisplayLock& operator=(const DisplayLock&) = delete;
-
-  private:
-    int descriptor_ = -1;
-};
-
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!forms::fltk::display_ready()) GTEST_SKIP() << "no X display";
-        if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "no xdotool";
-        lock = std::make_unique<DisplayLock>();
+        const std::string missing = missing_screen_tool();
+        if (!missing.empty()) GTEST_SKIP() << missing;
         t.form.load();
-        window = std::make_unique<FormWindow>(t.form);
-        window->show();
-        ASSERT_TRUE(FormWindow::pump_until([this] { return viewable(); }, patience));
-        xdotool("windowfocus --sync " + id());
-        ASSERT_TRUE(FormWindow::pump_until([] { return Fl::focus() != nullptr; }, patience));
+        screen = std::make_unique<ShownForm>(t.form);
+        ASSERT_TRUE(screen->ready());
     }
 
-    bool viewable() {
-        XWindowAttributes attributes{};
-        return XGetWindowAttributes(fl_display, fl_xid(&window->window()), &attributes) &&
-               attributes.map_state == IsViewable;
-    }
-    std::string id() { return std::to_string(fl_xid(&window->window())); }
-
-    // Input goes into the X server's queue; FLTK takes it on the next pump.
-    static void xdotool(const std::string& arguments) {
-        std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    }
-    // For input that must arrive while FLTK runs a loop of its own (a drop-down list).
-    static void xdotool_in_background(const std::string& arguments) {
-        std::string command = "xdotool " + arguments + " >/dev/null 2>&1 &";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    }
-    void click(const Control& control, int dx, int dy) {
-        Fl_Widget& widget = *window->widget(control);
-        xdotool("mousemove --window " + id() + " " + std::to_string(widget.x() + dx) + " " +
-                std::to_string(widget.y() + dy) + " click 1");
-    }
-    void keys(const std::string& names) { xdotool("key " + names); }
+    void click(const Control& control, int dx, int dy) { screen->click(control, dx, dy); }
+    void keys(const std::string& names) { screen->keys(names); }
     bool wait_for_events(std::size_t count) {
-        return FormWindow::pump_until([&] { return t.events.size() >= count; }, patience);
+        return wait_until([&] { return t.events.size() >= count; });
     }
-
     template <class Widget>
     Widget& widget(const Control& control) {
-        return *static_cast<Widget*>(window->widget(control));
+        return screen->widget<Widget>(control);
     }
 
-    std::unique_ptr<DisplayLock> lock;  // released after the window is gone
     TestForm t;
-    std::unique_ptr<FormWindow> window;
+    std::unique_ptr<ShownForm> screen;
 };
 
 TEST_F(WindowTest, ProgramChangesReachTheWidgets) {
@@ -147,7 +101,7 @@ TEST_F(WindowTest, ProgramChangesReachTheWidgets) {
     EXPECT_EQ(list.format_char(), 0);
     auto& combo = widget<Fl_Input_Choice>(t.pick);
     EXPECT_EQ(combo.menubutton()->size(), 3);  // two entries and the end mark
-    EXPECT_STREQ(window->window().label(), "Проверка");
+    EXPECT_STREQ(screen->window().window().label(), "Проверка");
     EXPECT_STREQ(widget<Fl_Box>(t.caption).label(), "Label");
 
     t.items.clear();
@@ -167,6 +121,9 @@ TEST_F(WindowTest, TypingReachesTheModelKeyBeforeText) {
                                                   "Change:ab", "KeyPress:13"}));
     EXPECT_EQ(t.name.text(), "ab");
     EXPECT_STREQ(widget<Fl_Input>(t.name).value(), "ab");
+    // Enter leaves the focus where it is, as in a Windows edit box.
+    EXPECT_EQ(t.form.focus(), &t.name);
+    EXPECT_EQ(Fl::focus(), &widget<Fl_Widget>(t.name));
 }
 
 TEST_F(WindowTest, ClicksReachTheModel) {
@@ -203,33 +160,57 @@ TEST_F(WindowTest, DropDownPickSelectsAndSetsTheText) {
 TEST_F(WindowTest, EscapeKeepsTheWindowAndTabFollowsTheFocusOrder) {
     ASSERT_EQ(t.form.focus(), &t.name);
     keys("Escape Tab");
-    ASSERT_TRUE(FormWindow::pump_until([&] { return t.form.focus() == &t.go; }, patience));
-    EXPECT_TRUE(window->running());
+    ASSERT_TRUE(wait_until([&] { return t.form.focus() == &t.go; }));
+    EXPECT_TRUE(screen->window().running());
     EXPECT_EQ(t.events, (std::vector<std::string>{"KeyPress:27"}));
-    EXPECT_EQ(Fl::focus(), window->widget(t.go));
+    EXPECT_EQ(Fl::focus(), &widget<Fl_Widget>(t.go));
 
     keys("shift+Tab");
-    ASSERT_TRUE(FormWindow::pump_until([&] { return t.form.focus() == &t.name; }, patience));
-    EXPECT_EQ(Fl::focus(), window->widget(t.name));
+    ASSERT_TRUE(wait_until([&] { return t.form.focus() == &t.name; }));
+    EXPECT_EQ(Fl::focus(), &widget<Fl_Widget>(t.name));
 
     // A disabled frame takes its controls out of the order.
     t.frame.set_enabled(false);
     t.form.set_focus(&t.pick);
     keys("Tab");
-    ASSERT_TRUE(FormWindow::pump_until([&] { return t.form.focus() == &t.other; }, patience));
+    ASSERT_TRUE(wait_until([&] { return t.form.focus() == &t.other; }));
     keys("Tab");
-    ASSERT_TRUE(FormWindow::pump_until([&] { return t.form.focus() == &t.pick; }, patience));
+    ASSERT_TRUE(wait_until([&] { return t.form.focus() == &t.pick; }));
     EXPECT_EQ(Fl::focus(), widget<Fl_Input_Choice>(t.pick).input());
+}
+
+// The share of dark pixels in a part of the window as drawn on the screen.
+double ink_in(Fl_Window& window, int x, int y, int w, int h) {
+    wait_until([&] { return window.damage() == 0; });
+    XSync(fl_display, False);
+    window.make_current();
+    std::unique_ptr<uchar[]> pixels(fl_read_image(nullptr, x, y, w, h));
+    int dark = 0;
+    for (int i = 0; i < w * h; ++i) dark += pixels[3 * i] < 128;
+    return static_cast<double>(dark) / (w * h);
+}
+
+TEST_F(WindowTest, LabelCaptionStaysOnOneLineWhereItFits) {
+    // On one line "№1" stands right of the word in the first line; wrapped,
+    // that part of the first line would be empty. Text never inks most of it.
+    const Fl_Widget& label = widget<Fl_Widget>(t.path);
+    fl_font(label.labelfont(), label.labelsize());
+    const int word = static_cast<int>(fl_width("Путь "));
+    ASSERT_LT(word, label.w());
+    const double ink = ink_in(screen->window().window(), label.x() + word, label.y(),
+                              label.w() - word, fl_height());
+    EXPECT_GT(ink, 0);
+    EXPECT_LT(ink, 0.5);
 }
 
 TEST_F(WindowTest, WindowIsAFixedDialogOutOfTheTaskBar) {
     const int dpi = forms::fltk::screen_dpi();
     const int width = forms::twips_to_pixels(4500, dpi), height = forms::twips_to_pixels(3600, dpi);
-    EXPECT_EQ(window->window().w(), width);
-    EXPECT_EQ(window->window().h(), height);
+    EXPECT_EQ(screen->window().window().w(), width);
+    EXPECT_EQ(screen->window().window().h(), height);
 
     std::string properties;
-    if (FILE* xprop = popen(("xprop -id " + id()).c_str(), "r")) {
+    if (FILE* xprop = popen(("xprop -id " + screen->id()).c_str(), "r")) {
         char buffer[512];
         while (std::fgets(buffer, sizeof buffer, xprop)) properties += buffer;
         pclose(xprop);

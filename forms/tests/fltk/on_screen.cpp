@@ -1,0 +1,87 @@
+#include "on_screen.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "display.h"
+
+namespace forms::fltk::testing {
+
+std::string missing_screen_tool() {
+    if (!display_ready()) return "no X display";
+    if (std::system("command -v xdotool >/dev/null") != 0) return "no xdotool";
+    return {};
+}
+
+DisplayLock::DisplayLock() {
+    const char* display = std::getenv("DISPLAY");
+    const std::string path =
+        "/tmp/zorvan-fltk-test-" + std::string(display ? display : "") + ".lock";
+    descriptor_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor_ >= 0) flock(descriptor_, LOCK_EX);
+}
+
+DisplayLock::~DisplayLock() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+bool wait_until(const std::function<bool()>& done) {
+    return FormWindow::pump_until(done, patience);
+}
+
+void xdotool(const std::string& arguments) {
+    const std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+void xdotool_in_background(const std::string& arguments) {
+    const std::string command = "xdotool " + arguments + " >/dev/null 2>&1 &";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+ShownForm::ShownForm(Form& form) : window_(std::make_unique<FormWindow>(form)) {
+    window_->show();
+    if (!wait_until([this] { return viewable(); })) return;
+    xdotool("windowfocus --sync " + id());
+    ready_ = wait_until([] { return Fl::focus() != nullptr; });
+}
+
+bool ShownForm::viewable() const {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(fl_display, fl_xid(&window_->window()), &attributes) &&
+           attributes.map_state == IsViewable;
+}
+
+std::string ShownForm::id() const {
+    return std::to_string(fl_xid(&window_->window()));
+}
+
+void ShownForm::click(const Control& control, int dx, int dy) {
+    const Fl_Widget& target = *window_->widget(control);
+    xdotool("mousemove --window " + id() + " " + std::to_string(target.x() + dx) + " " +
+            std::to_string(target.y() + dy) + " click 1");
+}
+
+// Unscrolled browser lines are one text line high each, below the box's edge.
+void ShownForm::click_entry(const Control& list_box, int index) {
+    auto& list = widget<Fl_Browser>(list_box);
+    ASSERT_EQ(list.position(), 0);
+    ASSERT_LT(index, list.size());
+    fl_font(list.textfont(), list.textsize());
+    const int line_height = fl_height();
+    click(list_box, 8, Fl::box_dy(list.box()) + index * line_height + line_height / 2);
+}
+
+void ShownForm::keys(const std::string& names) {
+    xdotool("key " + names);
+}
+
+void ShownForm::type(const std::string& ascii) {
+    xdotool("type '" + ascii + "'");
+}
+
+}  // namespace forms::fltk::testing

@@ -1,0 +1,88 @@
+// The editor's window on screen: a record typed and browsed for as the
+// operator would reaches both files and the records list on screen.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "fl_headers.h"
+#include "form1.h"
+#include "forms/testing/fakes.h"
+#include "on_screen.h"
+#include "room_folder.h"
+
+namespace program_windows {
+namespace {
+
+using forms::Control;
+using forms::fltk::testing::missing_screen_tool;
+using forms::fltk::testing::ShownForm;
+using forms::fltk::testing::wait_until;
+
+class EditorOnScreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const std::string missing = missing_screen_tool();
+        if (!missing.empty()) GTEST_SKIP() << missing;
+        room.write_lines("config-s.zrx", {"Тетрис"});
+        room.write_lines("config-c.zrx", {"Тетрис", "/games/tetris.exe", ""});
+        editor = std::make_unique<zorvan::config::Форма1>(fakes.services, room.path());
+        editor->form().load();
+        screen = std::make_unique<ShownForm>(editor->form());
+        ASSERT_TRUE(screen->ready());
+    }
+
+    Lines shown_entries(const Control& list_box) {
+        auto& list = screen->widget<Fl_Browser>(list_box);
+        Lines entries;
+        for (int line = 1; line <= list.size(); ++line) entries.emplace_back(list.text(line));
+        return entries;
+    }
+    std::string shown_value(const Control& text_box) {
+        return screen->widget<Fl_Input>(text_box).value();
+    }
+
+    RoomFolder room;
+    forms::testing::FakeServices fakes;
+    std::unique_ptr<zorvan::config::Форма1> editor;  // holds both files open
+    std::unique_ptr<ShownForm> screen;
+};
+
+TEST_F(EditorOnScreen, TypedAndBrowsedRecordReachesTheFilesAndTheList) {
+    EXPECT_EQ(shown_entries(editor->list), (Lines{"Тетрис"}));
+    const std::string games_list = room.read_bytes("config-s.zrx");
+    const std::string scan_list = room.read_bytes("config-c.zrx");
+
+    // The focus starts in GName; Tab leads to number, then simbol.
+    screen->type("Doom");
+    screen->keys("Tab");
+    screen->type("2");
+    screen->keys("Tab");
+    screen->type("D");
+    ASSERT_TRUE(wait_until([&] { return editor->simbol.text() == "D"; }));
+    EXPECT_EQ(editor->GName.text(), "Doom");
+    EXPECT_EQ(editor->number.text(), "2");
+
+    fakes.file_dialog.answers = {"/C/doom.exe"};
+    screen->click(editor->Комманда1, 10, 10);
+    ASSERT_TRUE(wait_until([&] { return !editor->path2.text().empty(); }));
+    EXPECT_EQ(shown_value(editor->path1), "/C/doom.exe");
+    EXPECT_EQ(shown_value(editor->path2), "/D/doom.exe");
+
+    screen->click(editor->Комманда2, 10, 10);
+    ASSERT_TRUE(wait_until([&] { return editor->list.items().size() == 2; }));
+    EXPECT_EQ(shown_entries(editor->list), (Lines{"Тетрис", "Doom"}));
+    EXPECT_EQ(room.read_bytes("config-s.zrx"), games_list + "Doom\r\n");
+    EXPECT_EQ(room.read_bytes("config-c.zrx"),
+              scan_list + "Doom\r\n/C/doom.exe\r\n/D/doom.exe\r\n");
+    // The record's boxes are emptied for the next one; the rule stays.
+    EXPECT_EQ(shown_value(editor->GName), "");
+    EXPECT_EQ(shown_value(editor->path1), "");
+    EXPECT_EQ(shown_value(editor->path2), "");
+    EXPECT_EQ(shown_value(editor->number), "2");
+    EXPECT_EQ(shown_value(editor->simbol), "D");
+    EXPECT_TRUE(fakes.message_box.shown.empty());
+}
+
+}  // namespace
+}  // namespace program_windows
