@@ -10,9 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "form1.h"
 #include "forms/testing/fakes.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/testing/temp_folder.h"
 
 namespace {
 
@@ -32,11 +31,6 @@ fs::path from_cp1251(const std::string& path) {
     return std::u8string(utf8.begin(), utf8.end());
 }
 
-std::string read_bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void create_file(const fs::path& file) {
     fs::create_directories(file.parent_path());
     std::ofstream(file) << "game\n";
@@ -44,25 +38,20 @@ void create_file(const fs::path& file) {
 
 class WholeRoadTest : public ::testing::Test {
   protected:
-    WholeRoadTest()
-        : root(fs::temp_directory_path() /
-               ("zorvan-road-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(root / "viewer");
-    }
-    ~WholeRoadTest() override { fs::remove_all(root); }
+    WholeRoadTest() { root.make_folder("viewer"); }
 
     // root + "/C/" + rest, in code page 1251 as the programs hold it.
     std::string on_drive(char drive, const std::string& rest) const {
-        return cp1251(root.string()) + "/" + drive + "/" + rest;
+        return root.path() + "/" + drive + "/" + rest;
     }
 
     void catalogue_the_games() {
         forms::testing::FakeServices fakes;
-        zorvan::config::Форма1 editor(fakes.services, cp1251((root / "viewer").string()));
+        zorvan::config::Форма1 editor(fakes.services, root.path("viewer"));
         editor.form().load();
         ASSERT_FALSE(editor.form().ended());
         // The character after root + "/" is the drive's letter.
-        editor.number.user_set_text(std::to_string(cp1251(root.string()).size() + 2));
+        editor.number.user_set_text(std::to_string(root.path().size() + 2));
         editor.simbol.user_set_text("D");
         fakes.file_dialog.answers = {doom, quake};
         for (const char* name : {"Doom", "Quake"}) {
@@ -80,22 +69,22 @@ class WholeRoadTest : public ::testing::Test {
     // One computer: its games on the drives, the scanner and the scan list beside
     // it, a run with "start" and no display, the findings delivered as resultN.
     void scan_computer(int computer, const std::vector<std::string>& installed) {
-        fs::remove_all(root / "C");
-        fs::remove_all(root / "D");
+        fs::remove_all(root.fs_path("C"));
+        fs::remove_all(root.fs_path("D"));
         for (const std::string& file : installed) create_file(from_cp1251(file));
-        const fs::path pc = root / ("pc" + std::to_string(computer));
+        const fs::path pc = root.fs_path("pc" + std::to_string(computer));
         fs::create_directories(pc);
         fs::copy_file(fs::path(ZORVAN_BIN_DIR) / "Zorvan-Client", pc / "Zorvan-Client");
-        fs::copy_file(root / "viewer" / "config-c.zrx", pc / "config-c.zrx");
+        fs::copy_file(root.fs_path("viewer/config-c.zrx"), pc / "config-c.zrx");
         const std::string command =
             "env -u DISPLAY '" + (pc / "Zorvan-Client").string() + "' start";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         ASSERT_TRUE(fs::exists(pc / "result.zrx"));
         fs::copy_file(pc / "result.zrx",
-                      root / "viewer" / ("result" + std::to_string(computer) + ".zrx"));
+                      root.fs_path("viewer/result" + std::to_string(computer) + ".zrx"));
     }
 
-    fs::path root;
+    zorvan::testing::TempFolder root;
     const std::string doom = on_drive('C', "Games/Doom/doom.exe");
     const std::string quake = on_drive('C', "Quake/quake.bat");
     const std::string sapper = on_drive('C', cp1251("Сапёр/sapper.cmd"));
@@ -108,11 +97,11 @@ TEST_F(WholeRoadTest, TheViewerFindsTheComputersWhereTheScannerFoundEachGame) {
     scan_computer(3, {on_drive('D', cp1251("Сапёр/sapper.cmd"))});  // Сапёр has no second path
     scan_computer(4, {on_drive('D', "Quake/quake.bat"), sapper});
     // Computer 5 delivers no findings.
-    EXPECT_EQ(read_bytes(root / "viewer" / "result2.zrx"), "Doom\r\nQuake\r\n");
-    EXPECT_EQ(read_bytes(root / "viewer" / "result3.zrx"), "");
+    EXPECT_EQ(root.read("viewer/result2.zrx"), "Doom\r\nQuake\r\n");
+    EXPECT_EQ(root.read("viewer/result3.zrx"), "");
 
     forms::testing::FakeServices fakes;
-    zorvan::server::Form1 viewer(fakes.services, cp1251((root / "viewer").string()), "5");
+    zorvan::server::Form1 viewer(fakes.services, root.path("viewer"), "5");
     viewer.form().load();
     ASSERT_TRUE(fakes.message_box.shown.empty());
     EXPECT_EQ(viewer.List1.items(), (Items{"Doom", "Quake", cp1251("Сапёр")}));

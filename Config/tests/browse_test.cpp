@@ -57,7 +57,7 @@ TEST_F(EditorTest, BrowseFillsBothPathsAndStartsTheNextBrowseInTheChosenFolder) 
 
     const auto& requests = fakes.file_dialog.requests;
     ASSERT_EQ(requests.size(), 4u);
-    EXPECT_EQ(requests[0].initial_folder, folder.cp1251());
+    EXPECT_EQ(requests[0].initial_folder, folder.path());
     EXPECT_EQ(requests[1].initial_folder, with_separators("C:|Games|Doom|"));
     EXPECT_EQ(requests[2].initial_folder, "");
     EXPECT_EQ(requests[3].initial_folder, "");

@@ -6,7 +6,6 @@
 
 #include "editor_fixture.h"
 #include "zorvan/cp1251.h"
-#include "zorvan/program_folder.h"
 
 namespace editor_test {
 namespace {
@@ -15,10 +14,8 @@ using zorvan::cp1251;
 
 class LockedGamesListTest : public EditorTest {
   protected:
-    fs::path games_list_file() const { return folder.file("config-s.zrx"); }
-    std::string games_list_path() const {
-        return zorvan::data_file_path(folder.cp1251(), "config-s.zrx");
-    }
+    fs::path games_list_file() const { return folder.fs_path("config-s.zrx"); }
+    std::string games_list_path() const { return folder.path("config-s.zrx"); }
 
     void expect_ended_with(const std::string& message) {
         EXPECT_TRUE(window->form().ended());
@@ -26,7 +23,7 @@ class LockedGamesListTest : public EditorTest {
         EXPECT_EQ(messages()[0].text, message);
         EXPECT_EQ(messages()[0].icon, forms::Icon::Critical);
         EXPECT_EQ(messages()[0].title, "Zorvan-Configuration");
-        EXPECT_FALSE(fs::exists(folder.file("config-c.zrx")));
+        EXPECT_FALSE(fs::exists(folder.fs_path("config-c.zrx")));
     }
 };
 

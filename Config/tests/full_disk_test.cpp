@@ -31,10 +31,10 @@ class FullDiskTest : public ::testing::Test {
         if (mounted) umount(disk.c_str());
     }
 
-    std::string disk_folder() const { return folder.cp1251() + "/disk"; }
+    std::string disk_folder() const { return folder.path("disk"); }
 
-    TempFolder folder;
-    fs::path disk = folder.file("disk");
+    TempFolder folder{FolderName::Cyrillic};
+    fs::path disk = folder.fs_path("disk");
     bool mounted = false;
     forms::testing::FakeServices fakes;
     std::unique_ptr<Форма1> window;

@@ -73,16 +73,16 @@ TEST_F(EditorTest, FirstStartInAnEmptyFolderCreatesBothListsEmpty) {
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(editor.list.items().empty());
     EXPECT_EQ(editor.form().focus(), &editor.GName);
-    EXPECT_EQ(editor.CD.initial_folder, folder.cp1251());
-    ASSERT_TRUE(fs::is_regular_file(folder.file("config-s.zrx")));
-    ASSERT_TRUE(fs::is_regular_file(folder.file("config-c.zrx")));
-    EXPECT_EQ(fs::file_size(folder.file("config-s.zrx")), 0u);
-    EXPECT_EQ(fs::file_size(folder.file("config-c.zrx")), 0u);
+    EXPECT_EQ(editor.CD.initial_folder, folder.path());
+    ASSERT_TRUE(fs::is_regular_file(folder.fs_path("config-s.zrx")));
+    ASSERT_TRUE(fs::is_regular_file(folder.fs_path("config-c.zrx")));
+    EXPECT_EQ(fs::file_size(folder.fs_path("config-s.zrx")), 0u);
+    EXPECT_EQ(fs::file_size(folder.fs_path("config-c.zrx")), 0u);
 }
 
 TEST_F(EditorTest, StartFillsTheListFromTheGamesListInFileOrder) {
     const std::string games = "Doom\r\nQuake\r\n\r\n" + cp1251("Сапёр") + "\r\nDoom\r\n";
-    write_bytes(folder.file("config-s.zrx"), games);
+    write_bytes(folder.fs_path("config-s.zrx"), games);
     Форма1& editor = start();
     EXPECT_EQ(editor.list.items(),
               (std::vector<std::string>{"Doom", "Quake", "", cp1251("Сапёр"), "Doom"}));
@@ -112,20 +112,20 @@ TEST_F(EditorTest, RootFolderIsRefusedBeforeAnyFileIsTouched) {
 TEST_F(EditorTest, AListThatCannotBeOpenedForAppendingEndsTheProgram) {
     for (const char* blocked : {"config-s.zrx", "config-c.zrx"}) {
         SCOPED_TRACE(blocked);
-        fs::remove_all(folder.file("config-s.zrx"));
-        fs::remove_all(folder.file("config-c.zrx"));
-        fs::create_directory(folder.file(blocked));
+        fs::remove_all(folder.fs_path("config-s.zrx"));
+        fs::remove_all(folder.fs_path("config-c.zrx"));
+        fs::create_directory(folder.fs_path(blocked));
         fakes.message_box.shown.clear();
 
         Форма1& editor = start();
         EXPECT_TRUE(editor.form().ended());
         ASSERT_EQ(messages().size(), 1u);
-        EXPECT_EQ(messages()[0].text, cp1251("Не удалось открыть файл для записи\r\n") +
-                                          zorvan::data_file_path(folder.cp1251(), blocked));
+        EXPECT_EQ(messages()[0].text,
+                  cp1251("Не удалось открыть файл для записи\r\n") + folder.path(blocked));
         EXPECT_EQ(messages()[0].icon, forms::Icon::Critical);
         EXPECT_EQ(messages()[0].title, "Zorvan-Configuration");
         if (std::string(blocked) == "config-s.zrx") {
-            EXPECT_FALSE(fs::exists(folder.file("config-c.zrx")))
+            EXPECT_FALSE(fs::exists(folder.fs_path("config-c.zrx")))
                 << "the scan list is not opened once the games list failed";
         }
         window.reset();

@@ -34,8 +34,8 @@ TEST_F(EditorTest, SamePathTwiceStoresAnEmptySecondPath) {
 }
 
 TEST_F(EditorTest, RecordsAreAppendedAfterTheExistingOnesInWritingOrder) {
-    write_bytes(folder.file("config-s.zrx"), "Old\r\n");
-    write_bytes(folder.file("config-c.zrx"), "Old\r\nC:\\old.exe\r\n\r\n");
+    write_bytes(folder.fs_path("config-s.zrx"), "Old\r\n");
+    write_bytes(folder.fs_path("config-c.zrx"), "Old\r\nC:\\old.exe\r\n\r\n");
     Форма1& editor = start();
     const std::string quake = cp1251("Квейк"), quake_path = cp1251("C:\\Игры\\quake.bat");
     type_record(quake, quake_path, "D:\\quake.bat");

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <thread>
 
-#include "test_folder.h"
+#include "zorvan/testing/temp_folder.h"
 
 extern char** environ;
 
@@ -66,8 +66,8 @@ void wait_for(pid_t pid, int give_up_seconds, ChildResult& result) {
 ChildResult run_child(const std::vector<std::string>& argv,
                       const std::vector<std::string>& extra_environment, int give_up_seconds) {
     ChildResult result;
-    TestFolder log;
-    const std::string error_path = log.file("stderr");
+    zorvan::testing::TempFolder log;
+    const std::filesystem::path error_path = log.fs_path("stderr");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -85,7 +85,7 @@ ChildResult run_child(const std::vector<std::string>& argv,
         return result;
     }
     wait_for(pid, give_up_seconds, result);
-    result.error_output = read_file(error_path);
+    result.error_output = zorvan::testing::read_bytes(error_path);
     return result;
 }
 

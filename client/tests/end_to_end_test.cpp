@@ -12,18 +12,18 @@
 
 #include "child_process.h"
 #include "small_disk.h"
-#include "test_folder.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/testing/temp_folder.h"
 
 namespace zorvan::client {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::crlf_lines;
-using testing::read_file;
 using testing::run_child;
-using testing::TestFolder;
-using testing::write_file;
+using zorvan::testing::crlf_lines;
+using zorvan::testing::read_bytes;
+using zorvan::testing::TempFolder;
+using zorvan::testing::write_bytes;
 
 struct Platform {
     const char* name;
@@ -71,7 +71,7 @@ class EndToEnd : public ::testing::TestWithParam<Platform> {
             GTEST_SKIP() << GetParam().program << " is not built";
         }
         if (GetParam().wine) start_wine_server();
-        use_program_folder(scratch.path());
+        use_program_folder(scratch.fs_path().string());
     }
 
     void use_program_folder(const std::string& folder) {
@@ -79,9 +79,9 @@ class EndToEnd : public ::testing::TestWithParam<Platform> {
         fs::create_directories(folder);
         installed = folder + "/" + fs::path(GetParam().program).filename().string();
         fs::copy_file(GetParam().program, installed, fs::copy_options::overwrite_existing);
-        write_file(program_folder + "/game.exe", "MZ");
-        write_file(program_folder + "/.hidden.exe", "MZ");
-        write_file(program_folder + "/marked.exe", "MZ");
+        write_bytes(program_folder + "/game.exe", "MZ");
+        write_bytes(program_folder + "/.hidden.exe", "MZ");
+        write_bytes(program_folder + "/marked.exe", "MZ");
         // Wine keeps the hidden attribute in this extended attribute.
         setxattr((program_folder + "/marked.exe").c_str(), "user.DOSATTRIB", "0x2", 3, 0);
         fs::create_directories(program_folder + "/games");
@@ -114,14 +114,14 @@ class EndToEnd : public ::testing::TestWithParam<Platform> {
     }
 
     void write_scan_list(const std::vector<std::string>& lines) const {
-        write_file(program_folder + "/config-c.zrx", crlf_lines(lines));
+        write_bytes(program_folder + "/config-c.zrx", crlf_lines(lines));
     }
-    std::string findings() const { return read_file(program_folder + "/result.zrx"); }
+    std::string findings() const { return read_bytes(program_folder + "/result.zrx"); }
     void write_findings(const std::string& bytes) const {
-        write_file(program_folder + "/result.zrx", bytes);
+        write_bytes(program_folder + "/result.zrx", bytes);
     }
 
-    TestFolder scratch;
+    TempFolder scratch;
     std::string program_folder;
     std::string installed;
 };
@@ -187,6 +187,7 @@ TEST_P(EndToEnd, ScanListEndingInsideItsFirstEntryEmptiesTheFindings) {
     write_scan_list({"Doom", path("game.exe")});
     const testing::ChildResult result = run(kAfternoon);
     EXPECT_EQ(result.exit_status, 1);
+    EXPECT_TRUE(fs::exists(program_folder + "/result.zrx"));
     EXPECT_EQ(findings(), "");
 }
 
@@ -198,7 +199,7 @@ TEST_P(EndToEnd, SevenLineListTestsTwoEntries) {
 }
 
 TEST_P(EndToEnd, ProgramFolderWithCyrillicName) {
-    use_program_folder(scratch.path() + "/Игры и программы");
+    use_program_folder((scratch.fs_path() / "Игры и программы").string());
     write_scan_list({"Doom", path("game.exe"), ""});
     const testing::ChildResult result = run(kAfternoon);
     EXPECT_EQ(result.exit_status, 0) << result.error_output;
@@ -207,10 +208,10 @@ TEST_P(EndToEnd, ProgramFolderWithCyrillicName) {
 
 TEST_P(EndToEnd, FullDiskKeepsWholeLinesOnly) {
     // Room for the program itself, the scan list and a little more.
-    testing::SmallDisk disk(scratch.path() + "/disk",
-                            fs::file_size(GetParam().program) + 1024 * 1024);
+    const std::string disk_folder = (scratch.fs_path() / "disk").string();
+    testing::SmallDisk disk(disk_folder, fs::file_size(GetParam().program) + 1024 * 1024);
     if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs needs root";
-    use_program_folder(scratch.path() + "/disk");
+    use_program_folder(disk_folder);
     std::vector<std::string> lines;
     std::string all_names;
     for (int i = 0; i < 300; ++i) {
@@ -220,7 +221,7 @@ TEST_P(EndToEnd, FullDiskKeepsWholeLinesOnly) {
     }
     write_scan_list(lines);
     write_findings("Old\r\n");
-    ASSERT_TRUE(disk.fill_up(scratch.path() + "/disk/filler", 48 * 1024));
+    ASSERT_TRUE(disk.fill_up(disk_folder + "/filler", 48 * 1024));
 
     const testing::ChildResult result = run(kAfternoon);
     EXPECT_EQ(result.exit_status, 0) << result.error_output;

@@ -8,16 +8,16 @@
 #include "forms/testing/fakes.h"
 #include "scan_run.h"
 #include "small_disk.h"
-#include "test_folder.h"
+#include "zorvan/testing/temp_folder.h"
 
 namespace zorvan::client {
 namespace {
 
-using testing::crlf_lines;
-using testing::read_file;
 using testing::SmallDisk;
-using testing::TestFolder;
-using testing::write_file;
+using zorvan::testing::crlf_lines;
+using zorvan::testing::read_bytes;
+using zorvan::testing::TempFolder;
+using zorvan::testing::write_bytes;
 
 class FailurePaths : public ::testing::Test {
   protected:
@@ -27,25 +27,25 @@ class FailurePaths : public ::testing::Test {
         return scan_run(services.message_box, services.beep,
                         RunSetting{program_folder, "start", 12});
     }
-    std::string found_path() const { return outside.file("game.exe"); }
+    std::string found_path() const { return outside.path("game.exe"); }
 
-    TestFolder outside;  // the games' files, on the ordinary disk
+    TempFolder outside;  // the games' files, on the ordinary disk
     forms::testing::FakeServices services;
 };
 
 TEST_F(FailurePaths, ReadOnlyFolderEndsTheRunAndKeepsTheOldFindings) {
-    const std::string folder = outside.file("program");
+    const std::string folder = outside.path("program");
     SmallDisk disk(folder, 256 * 1024);
     const bool as_root = geteuid() == 0;
     if (as_root && !disk.mounted()) GTEST_SKIP() << "root, but this machine allows no tmpfs mount";
     if (!as_root) std::filesystem::create_directory(folder);
-    write_file(folder + "/config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
-    write_file(folder + "/result.zrx", "Old\r\n");
+    write_bytes(folder + "/config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
+    write_bytes(folder + "/result.zrx", "Old\r\n");
     // Root writes through permissions, so root gets a read-only mount instead.
     ASSERT_TRUE(as_root ? disk.make_read_only() : chmod(folder.c_str(), 0555) == 0);
 
     EXPECT_EQ(run(folder), kFailed);
-    EXPECT_EQ(read_file(folder + "/result.zrx"), "Old\r\n");
+    EXPECT_EQ(read_bytes(folder + "/result.zrx"), "Old\r\n");
     EXPECT_FALSE(std::filesystem::exists(folder + "/result.zrx.part"));
     EXPECT_TRUE(services.message_box.shown.empty());
 }
@@ -76,9 +76,9 @@ TEST_F(FailurePaths, ReadOnlyFindingsFileEndsTheRun) {
     outside.write("config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
     outside.write("result.zrx", "Old\r\n");
     // Root writes through permission bits, so root gets a read-only mount.
-    MountedFile mounted(outside.file("result.zrx"));
+    MountedFile mounted(outside.path("result.zrx"));
     const bool read_only = geteuid() == 0 ? mounted.make_read_only()
-                                          : chmod(outside.file("result.zrx").c_str(), 0444) == 0;
+                                          : chmod(outside.path("result.zrx").c_str(), 0444) == 0;
     if (!read_only) GTEST_SKIP() << "this machine allows no read-only file here";
     EXPECT_EQ(run(outside.path()), kFailed);
     EXPECT_EQ(outside.read("result.zrx"), "Old\r\n");
@@ -88,7 +88,7 @@ TEST_F(FailurePaths, ReadOnlyFindingsFileEndsTheRun) {
 TEST_F(FailurePaths, FindingsThatCannotBeReplacedKeepTheirOldContent) {
     outside.write("config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
     outside.write("result.zrx", "Old\r\n");
-    const MountedFile mounted(outside.file("result.zrx"));
+    const MountedFile mounted(outside.path("result.zrx"));
     if (!mounted.mounted()) GTEST_SKIP() << "a bind mount needs root";
     EXPECT_EQ(run(outside.path()), kFailed);
     EXPECT_EQ(outside.read("result.zrx"), "Old\r\n");
@@ -97,7 +97,7 @@ TEST_F(FailurePaths, FindingsThatCannotBeReplacedKeepTheirOldContent) {
 
 // 200 found entries whose names need about 120 KiB, on a disk with 40 KiB left.
 TEST_F(FailurePaths, FullDiskKeepsTheWholeLinesThatFit) {
-    const std::string folder = outside.file("program");
+    const std::string folder = outside.path("program");
     SmallDisk disk(folder, 256 * 1024);
     if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs needs root";
     std::vector<std::string> lines;
@@ -107,12 +107,12 @@ TEST_F(FailurePaths, FullDiskKeepsTheWholeLinesThatFit) {
         lines.insert(lines.end(), {name, found_path(), ""});
         all_names += name + "\r\n";
     }
-    write_file(folder + "/config-c.zrx", crlf_lines(lines));
-    write_file(folder + "/result.zrx", "Old\r\n");
+    write_bytes(folder + "/config-c.zrx", crlf_lines(lines));
+    write_bytes(folder + "/result.zrx", "Old\r\n");
     ASSERT_TRUE(disk.fill_up(folder + "/filler", 40 * 1024));
 
     EXPECT_EQ(run(folder), kNormalEnd);
-    const std::string findings = read_file(folder + "/result.zrx");
+    const std::string findings = read_bytes(folder + "/result.zrx");
     EXPECT_GT(findings.size(), 0u);
     EXPECT_LT(findings.size(), all_names.size());
     EXPECT_EQ(all_names.compare(0, findings.size(), findings), 0) << "not the first names found";
@@ -121,14 +121,15 @@ TEST_F(FailurePaths, FullDiskKeepsTheWholeLinesThatFit) {
 }
 
 TEST_F(FailurePaths, DiskWithNoRoomLeftGivesEmptyFindings) {
-    const std::string folder = outside.file("program");
+    const std::string folder = outside.path("program");
     SmallDisk disk(folder, 64 * 1024);
     if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs needs root";
-    write_file(folder + "/config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
+    write_bytes(folder + "/config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
     ASSERT_TRUE(disk.fill_up(folder + "/filler", 0));
 
     EXPECT_EQ(run(folder), kNormalEnd);
-    EXPECT_EQ(read_file(folder + "/result.zrx"), "");
+    EXPECT_TRUE(std::filesystem::exists(folder + "/result.zrx"));
+    EXPECT_EQ(read_bytes(folder + "/result.zrx"), "");
 }
 
 }  // namespace

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "forms/testing/fakes.h"
-#include "test_folder.h"
 #include "time_gate.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/program_folder.h"
+#include "zorvan/testing/temp_folder.h"
 
 namespace zorvan::client {
 namespace {
 
-using testing::crlf_lines;
-using testing::TestFolder;
+using zorvan::testing::crlf_lines;
+using zorvan::testing::TempFolder;
 
 const std::string kOldFindings = "Old game\r\n";
 
@@ -26,7 +26,7 @@ class ScanRun : public ::testing::Test {
   protected:
     void SetUp() override {
         folder.write("game.exe", "MZ");
-        std::filesystem::create_directory(folder.file("games"));
+        std::filesystem::create_directory(folder.path("games"));
         folder.write("result.zrx", kOldFindings);
     }
 
@@ -39,9 +39,9 @@ class ScanRun : public ::testing::Test {
     // than the system allows, on Windows a malformed name with a wildcard.
     std::string refused_path() const {
 #ifdef _WIN32
-        return folder.file("game?.exe");
+        return folder.path("game?.exe");
 #else
-        return folder.file(std::string(5000, 'x'));
+        return folder.path(std::string(5000, 'x'));
 #endif
     }
 
@@ -50,10 +50,10 @@ class ScanRun : public ::testing::Test {
     // as too long.
     std::string expand(std::string line) const {
         const std::pair<std::string, std::string> tokens[] = {
-            {"$F", folder.file("game.exe")},
-            {"$M", folder.file("missing.exe")},
-            {"$D", folder.file("games")},
-            {"$T", folder.file("game.exe") + kPathSeparator + "inside.exe"},
+            {"$F", folder.path("game.exe")},
+            {"$M", folder.path("missing.exe")},
+            {"$D", folder.path("games")},
+            {"$T", folder.path("game.exe") + kPathSeparator + "inside.exe"},
             {"$L", refused_path()},
         };
         for (const auto& [token, path] : tokens) {
@@ -69,7 +69,7 @@ class ScanRun : public ::testing::Test {
         folder.write("config-c.zrx", crlf_lines(expanded) + std::string(tail));
     }
 
-    TestFolder folder;
+    TempFolder folder;
     forms::testing::FakeServices services;
 };
 
@@ -91,7 +91,7 @@ TEST(TimeGate, OpensOnStartOrInTheMorningHours) {
 }
 
 TEST_F(ScanRun, ClosedTimeGateTouchesNothing) {
-    folder.write("config-c.zrx", crlf_lines({"Doom", folder.file("game.exe"), ""}));
+    folder.write("config-c.zrx", crlf_lines({"Doom", folder.path("game.exe"), ""}));
     EXPECT_EQ(run("Start", 15), kNormalEnd);
     EXPECT_EQ(run("", 9), kNormalEnd);
     EXPECT_EQ(services.beep.count, 0);
@@ -108,7 +108,7 @@ TEST_F(ScanRun, MissingScanListIsReportedAndKeepsTheOldFindings) {
     EXPECT_EQ(services.beep.count, 1);
     ASSERT_EQ(services.message_box.shown.size(), 1u);
     const forms::testing::ShownMessage& shown = services.message_box.shown[0];
-    EXPECT_EQ(shown.text, "No Config File\r\n" + folder.file("config-c.zrx"));
+    EXPECT_EQ(shown.text, "No Config File\r\n" + folder.path("config-c.zrx"));
     EXPECT_EQ(shown.icon, forms::Icon::Critical);
     EXPECT_EQ(shown.title, "Zorvan-Client");
     EXPECT_EQ(folder.read("result.zrx"), kOldFindings);
@@ -124,7 +124,7 @@ TEST_F(ScanRun, ScanListPathTheSystemRefusesEndsTheRunSilently) {
 }
 
 TEST_F(ScanRun, ScanListThatIsAFolderCountsAsMissing) {
-    std::filesystem::create_directory(folder.file("config-c.zrx"));
+    std::filesystem::create_directory(folder.path("config-c.zrx"));
     EXPECT_EQ(run(), kFailed);
     EXPECT_EQ(services.message_box.shown.size(), 1u);
     EXPECT_EQ(folder.read("result.zrx"), kOldFindings);
@@ -167,6 +167,7 @@ TEST_F(ScanRun, TestsEveryEntryAndWritesTheNamesFound) {
         folder.write("result.zrx", kOldFindings);
         write_scan_list(scan.scan_list);
         EXPECT_EQ(run(), scan.status);
+        EXPECT_TRUE(folder.exists("result.zrx"));
         EXPECT_EQ(folder.read("result.zrx"), scan.findings);
         EXPECT_FALSE(folder.exists("result.zrx.part"));
     }
@@ -175,22 +176,22 @@ TEST_F(ScanRun, TestsEveryEntryAndWritesTheNamesFound) {
 
 TEST_F(ScanRun, LineEndsOfTheScanList) {
     // Lone CRs as line ends, a lone LF inside a name, a last line without CR LF.
-    folder.write("config-c.zrx", "A\r" + folder.file("game.exe") + "\r\rB\nC\r\n" +
-                                     folder.file("missing.exe") + "\r\n" + folder.file("game.exe"));
+    folder.write("config-c.zrx", "A\r" + folder.path("game.exe") + "\r\rB\nC\r\n" +
+                                     folder.path("missing.exe") + "\r\n" + folder.path("game.exe"));
     EXPECT_EQ(run(), kNormalEnd);
     EXPECT_EQ(folder.read("result.zrx"), "A\r\nB\nC\r\n");
 }
 
 TEST_F(ScanRun, FindingsMissingBeforeAreCreated) {
-    std::filesystem::remove(folder.file("result.zrx"));
+    std::filesystem::remove(folder.path("result.zrx"));
     write_scan_list({"Doom", "$F", ""});
     EXPECT_EQ(run(), kNormalEnd);
     EXPECT_EQ(folder.read("result.zrx"), "Doom\r\n");
 }
 
 TEST_F(ScanRun, FindingsThatIsAFolderEndsTheRun) {
-    std::filesystem::remove(folder.file("result.zrx"));
-    std::filesystem::create_directory(folder.file("result.zrx"));
+    std::filesystem::remove(folder.path("result.zrx"));
+    std::filesystem::create_directory(folder.path("result.zrx"));
     folder.write("result.zrx/keep", "kept");
     write_scan_list({"Doom", "$F", ""});
     EXPECT_EQ(run(), kFailed);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "temp_folder.h"
 #include "zorvan/line_io.h"
+#include "zorvan/testing/temp_folder.h"
 
 namespace zorvan {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_lookup.h"
 #include "zorvan/line_io.h"
+#include "zorvan/testing/temp_folder.h"
 
 namespace zorvan {
 namespace {

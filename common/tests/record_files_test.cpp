@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "temp_folder.h"
+#include "zorvan/testing/temp_folder.h"
 
 namespace zorvan {
 namespace {

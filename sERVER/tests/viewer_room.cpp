@@ -1,7 +1,6 @@
 #include "viewer_room.h"
 
-#include <fstream>
-#include <random>
+#include <filesystem>
 
 #include "zorvan/record_files.h"
 
@@ -9,28 +8,9 @@ namespace zorvan::server::testing {
 
 namespace fs = std::filesystem;
 
-ViewerTest::ViewerTest() {
-    std::random_device random;
-    folder_ = fs::temp_directory_path() / ("zorvan-viewer-" + std::to_string(random()));
-    fs::create_directories(folder_);
-}
-
+// The window closes its files before the folder goes.
 ViewerTest::~ViewerTest() {
     window_.reset();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-}
-
-void ViewerTest::write_lines(const std::string& name, const Lines& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) bytes += line + "\r\n";
-    write_bytes(name, bytes);
-}
-
-void ViewerTest::write_bytes(const std::string& name, const std::string& bytes) {
-    std::ofstream out(folder_ / name, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    ASSERT_TRUE(out.good()) << name;
 }
 
 void ViewerTest::write_findings(int computer, const Lines& names) {
@@ -38,14 +18,14 @@ void ViewerTest::write_findings(int computer, const Lines& names) {
 }
 
 void ViewerTest::remove(const std::string& name) {
-    fs::remove(folder_ / name);
+    fs::remove(room_.fs_path(name));
 }
 
 // Reading /proc/self/mem from its start fails, though it is a plain file.
 bool ViewerTest::make_unreadable(const std::string& name) {
     std::error_code error;
     if (!fs::is_regular_file("/proc/self/mem", error)) return false;
-    fs::create_symlink("/proc/self/mem", folder_ / name, error);
+    fs::create_symlink("/proc/self/mem", room_.fs_path(name), error);
     return !error;
 }
 

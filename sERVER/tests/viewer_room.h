@@ -3,13 +3,13 @@
 // viewer window over it, with recording fakes for the platform services.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Form1.h"
 #include "forms/testing/fakes.h"
+#include "zorvan/testing/temp_folder.h"
 
 namespace zorvan::server::testing {
 
@@ -17,15 +17,18 @@ using Lines = std::vector<std::string>;
 
 class ViewerTest : public ::testing::Test {
   protected:
-    ViewerTest();
     ~ViewerTest() override;
 
-    std::string folder() const { return folder_.string(); }
-    std::string path_of(const std::string& name) const { return (folder_ / name).string(); }
+    const std::string& folder() const { return room_.path(); }
+    std::string path_of(const std::string& name) const { return room_.path(name); }
 
     // Each line followed by CR LF.
-    void write_lines(const std::string& name, const Lines& lines);
-    void write_bytes(const std::string& name, const std::string& bytes);
+    void write_lines(const std::string& name, const Lines& lines) {
+        room_.write_lines(name, lines);
+    }
+    void write_bytes(const std::string& name, const std::string& bytes) {
+        room_.write(name, bytes);
+    }
     void write_games_list(const Lines& names) { write_lines("config-s.zrx", names); }
     void write_findings(int computer, const Lines& names);
     void remove(const std::string& name);
@@ -44,7 +47,7 @@ class ViewerTest : public ::testing::Test {
     std::unique_ptr<Form1> window_;
 
   private:
-    std::filesystem::path folder_;
+    zorvan::testing::TempFolder room_;
 };
 
 // A critical message box with the program's title.

@@ -4,12 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fl_headers.h"
 #include "form1.h"
 #include "forms/testing/fakes.h"
 #include "on_screen.h"
-#include "room_folder.h"
+#include "zorvan/cp1251.h"
+#include "zorvan/testing/temp_folder.h"
 
 namespace program_windows {
 namespace {
@@ -18,14 +20,16 @@ using forms::Control;
 using forms::fltk::testing::missing_screen_tool;
 using forms::fltk::testing::ShownForm;
 using forms::fltk::testing::wait_until;
+using zorvan::cp1251;
+using Lines = std::vector<std::string>;
 
 class EditorOnScreen : public ::testing::Test {
   protected:
     void SetUp() override {
         const std::string missing = missing_screen_tool();
         if (!missing.empty()) GTEST_SKIP() << missing;
-        room.write_lines("config-s.zrx", {"Тетрис"});
-        room.write_lines("config-c.zrx", {"Тетрис", "/games/tetris.exe", ""});
+        room.write_lines("config-s.zrx", {cp1251("Тетрис")});
+        room.write_lines("config-c.zrx", {cp1251("Тетрис"), "/games/tetris.exe", ""});
         editor = std::make_unique<zorvan::config::Форма1>(fakes.services, room.path());
         editor->form().load();
         screen = std::make_unique<ShownForm>(editor->form());
@@ -42,7 +46,7 @@ class EditorOnScreen : public ::testing::Test {
         return screen->widget<Fl_Input>(text_box).value();
     }
 
-    RoomFolder room;
+    zorvan::testing::TempFolder room;
     forms::testing::FakeServices fakes;
     std::unique_ptr<zorvan::config::Форма1> editor;  // holds both files open
     std::unique_ptr<ShownForm> screen;
@@ -50,8 +54,8 @@ class EditorOnScreen : public ::testing::Test {
 
 TEST_F(EditorOnScreen, TypedAndBrowsedRecordReachesTheFilesAndTheList) {
     EXPECT_EQ(shown_entries(editor->list), (Lines{"Тетрис"}));
-    const std::string games_list = room.read_bytes("config-s.zrx");
-    const std::string scan_list = room.read_bytes("config-c.zrx");
+    const std::string games_list = room.read("config-s.zrx");
+    const std::string scan_list = room.read("config-c.zrx");
 
     // The focus starts in GName; Tab leads to number, then simbol.
     screen->type("Doom");
@@ -72,9 +76,8 @@ TEST_F(EditorOnScreen, TypedAndBrowsedRecordReachesTheFilesAndTheList) {
     screen->click(editor->Комманда2, 10, 10);
     ASSERT_TRUE(wait_until([&] { return editor->list.items().size() == 2; }));
     EXPECT_EQ(shown_entries(editor->list), (Lines{"Тетрис", "Doom"}));
-    EXPECT_EQ(room.read_bytes("config-s.zrx"), games_list + "Doom\r\n");
-    EXPECT_EQ(room.read_bytes("config-c.zrx"),
-              scan_list + "Doom\r\n/C/doom.exe\r\n/D/doom.exe\r\n");
+    EXPECT_EQ(room.read("config-s.zrx"), games_list + "Doom\r\n");
+    EXPECT_EQ(room.read("config-c.zrx"), scan_list + "Doom\r\n/C/doom.exe\r\n/D/doom.exe\r\n");
     // The record's boxes are emptied for the next one; the rule stays.
     EXPECT_EQ(shown_value(editor->GName), "");
     EXPECT_EQ(shown_value(editor->path1), "");

@@ -5,13 +5,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Form1.h"
 #include "fl_headers.h"
 #include "forms/testing/fakes.h"
 #include "on_screen.h"
-#include "room_folder.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/testing/temp_folder.h"
 
 namespace program_windows {
 namespace {
@@ -21,14 +22,15 @@ using forms::fltk::testing::missing_screen_tool;
 using forms::fltk::testing::ShownForm;
 using forms::fltk::testing::wait_until;
 using zorvan::cp1251;
+using Lines = std::vector<std::string>;
 
 class ViewerOnScreen : public ::testing::Test {
   protected:
     void SetUp() override {
         const std::string missing = missing_screen_tool();
         if (!missing.empty()) GTEST_SKIP() << missing;
-        room.write_lines("config-s.zrx", {"Doom", "Quake", "DOOM II", "Тетрис"});
-        room.write_lines("result1.zrx", {"Doom", "Тетрис"});
+        room.write_lines("config-s.zrx", {"Doom", "Quake", "DOOM II", cp1251("Тетрис")});
+        room.write_lines("result1.zrx", {"Doom", cp1251("Тетрис")});
         room.write_lines("result2.zrx", {"DOOM II", "Doom"});
         viewer = std::make_unique<zorvan::server::Form1>(fakes.services, room.path(), "3", "");
         viewer->form().load();
@@ -53,7 +55,7 @@ class ViewerOnScreen : public ::testing::Test {
     std::string shown_number() { return screen->widget<Fl_Input_Choice>(viewer->number).value(); }
     bool active(const Control& control) { return screen->widget<Fl_Widget>(control).active_r(); }
 
-    RoomFolder room;
+    zorvan::testing::TempFolder room;
     forms::testing::FakeServices fakes;
     std::unique_ptr<zorvan::server::Form1> viewer;
     std::unique_ptr<ShownForm> screen;  // closed before the window it shows goes

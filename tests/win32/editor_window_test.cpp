@@ -6,18 +6,21 @@
 #include "forms/testing/fakes.h"
 #include "shown_window.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/testing/temp_folder.h"
 
 namespace program_windows {
 namespace {
 
 using zorvan::cp1251;
 using zorvan::config::Форма1;
+using zorvan::testing::FolderName;
+using zorvan::testing::TempFolder;
 
 class EditorWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         folder.write_lines("config-s.zrx", {"Quake"});
-        editor = std::make_unique<Форма1>(fakes.services, folder.cp1251());
+        editor = std::make_unique<Форма1>(fakes.services, folder.path());
         window = std::make_unique<ShownWindow>(editor->form());
         if (!window->shown()) GTEST_SKIP() << "Wine cannot make windows here (no X display?)";
     }
@@ -25,7 +28,7 @@ class EditorWindowTest : public ::testing::Test {
     void write_record() { SendMessageW(window->of(editor->Комманда2), BM_CLICK, 0, 0); }
 
     OneWindowAtATime turn;
-    ProgramFolder folder;
+    TempFolder folder{FolderName::Cyrillic};
     forms::testing::FakeServices fakes;
     std::unique_ptr<Форма1> editor;  // after the folder: closes its two lists before it goes
     std::unique_ptr<ShownWindow> window;
@@ -47,8 +50,8 @@ TEST_F(EditorWindowTest, TypedRecordIsAppendedToBothListsAndShown) {
     write_record();
 
     const std::string tetris = cp1251("Тетрис");
-    EXPECT_EQ(folder.read_bytes("config-s.zrx"), "Quake\r\n" + tetris + "\r\n");
-    EXPECT_EQ(folder.read_bytes("config-c.zrx"),
+    EXPECT_EQ(folder.read("config-s.zrx"), "Quake\r\n" + tetris + "\r\n");
+    EXPECT_EQ(folder.read("config-c.zrx"),
               tetris + "\r\nC:\\Games\\tetris.exe\r\nD:\\Games\\tetris.exe\r\n");
     EXPECT_EQ(list_entries(window->of(w.list)), (Lines{"Quake", tetris}));
     for (const forms::Control* box : {&w.GName, &w.path1, &w.path2}) {
@@ -65,8 +68,8 @@ TEST_F(EditorWindowTest, TypedCharacterTheFilesCannotHoldRefusesTheRecord) {
     ASSERT_EQ(fakes.message_box.shown.size(), 1u);
     EXPECT_EQ(fakes.message_box.shown[0].text,
               cp1251("Поле «Название» содержит символ, который нельзя сохранить"));
-    EXPECT_EQ(folder.read_bytes("config-s.zrx"), "Quake\r\n");
-    EXPECT_EQ(folder.read_bytes("config-c.zrx"), "");
+    EXPECT_EQ(folder.read("config-s.zrx"), "Quake\r\n");
+    EXPECT_EQ(folder.read("config-c.zrx"), "");
     EXPECT_EQ(list_entries(window->of(w.list)), (Lines{"Quake"}));
     EXPECT_EQ(text_of(window->of(w.path1)), "C:\\go.exe") << "the typed record stays for mending";
 }

@@ -1,43 +1,10 @@
 #include "shown_window.h"
 
-#include <fstream>
-#include <iterator>
-#include <random>
-
 #include "dpi.h"
 #include "forms/twips.h"
 #include "wide_text.h"
 
 namespace program_windows {
-
-namespace fs = std::filesystem;
-
-ProgramFolder::ProgramFolder() {
-    std::random_device random;
-    path_ = fs::temp_directory_path() / (L"zorvan-\x043e\x043a\x043d\x043e-" +  // окно
-                                         std::to_wstring(random()));
-    fs::create_directories(path_);
-}
-
-ProgramFolder::~ProgramFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
-std::string ProgramFolder::cp1251() const {
-    return forms::win32::to_cp1251(path_.wstring()).text;
-}
-
-void ProgramFolder::write_lines(const std::string& name, const Lines& lines) {
-    std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines) out << line << "\r\n";
-    ASSERT_TRUE(out.good()) << name;
-}
-
-std::string ProgramFolder::read_bytes(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 OneWindowAtATime::OneWindowAtATime()
     : mutex_(CreateMutexW(nullptr, FALSE, L"Local\\ZorvanWindowTests")) {

@@ -1,10 +1,9 @@
 #pragma once
-// What the program window tests share: a program folder of their own, one
-// window shown at a time, input sent as the user gives it, and the widgets
-// read back as an automation client reads them.
+// What the program window tests share: one window shown at a time, input
+// sent as the user gives it, and the widgets read back as an automation
+// client reads them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,23 +14,6 @@
 namespace program_windows {
 
 using Lines = std::vector<std::string>;  // code page 1251
-
-// A folder under the system's temporary folder, with Cyrillic letters in its
-// name, removed at the end.
-class ProgramFolder {
-  public:
-    ProgramFolder();
-    ~ProgramFolder();
-    ProgramFolder(const ProgramFolder&) = delete;
-    ProgramFolder& operator=(const ProgramFolder&) = delete;
-
-    std::string cp1251() const;  // as the program is given its folder
-    void write_lines(const std::string& name, const Lines& lines);  // each ends in CR LF
-    std::string read_bytes(const std::string& name) const;          // empty when missing
-
-  private:
-    std::filesystem::path path_;
-};
 
 // CTest runs test processes side by side on one display; a window of another
 // process would take the activation, and with it the keyboard focus, from ours.

@@ -7,12 +7,15 @@
 #include "forms/testing/fakes.h"
 #include "shown_window.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/testing/temp_folder.h"
 
 namespace program_windows {
 namespace {
 
 using zorvan::cp1251;
 using zorvan::server::Form1;
+using zorvan::testing::FolderName;
+using zorvan::testing::TempFolder;
 
 // Three computers: 1 and 3 delivered findings, 2 did not.
 class ViewerWindowTest : public ::testing::Test {
@@ -21,7 +24,7 @@ class ViewerWindowTest : public ::testing::Test {
         room.write_lines("config-s.zrx", {"Doom", "Quake", "DOOM II", cp1251("Тетрис")});
         room.write_lines("result1.zrx", {"Doom", cp1251("Тетрис")});
         room.write_lines("result3.zrx", {"Doom", "Quake"});
-        viewer = std::make_unique<Form1>(fakes.services, room.cp1251(), "3", "");
+        viewer = std::make_unique<Form1>(fakes.services, room.path(), "3", "");
         window = std::make_unique<ShownWindow>(viewer->form());
         if (!window->shown()) GTEST_SKIP() << "Wine cannot make windows here (no X display?)";
     }
@@ -33,7 +36,7 @@ class ViewerWindowTest : public ::testing::Test {
     }
 
     OneWindowAtATime turn;
-    ProgramFolder room;
+    TempFolder room{FolderName::Cyrillic};
     forms::testing::FakeServices fakes;
     std::unique_ptr<Form1> viewer;
     std::unique_ptr<ShownWindow> window;

@@ -8,13 +8,13 @@
 #include <ctime>
 #include <filesystem>
 
-#include "temp_folder.h"
 #include "zorvan/command_line.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_date.h"
 #include "zorvan/file_lookup.h"
 #include "zorvan/line_io.h"
 #include "zorvan/program_folder.h"
+#include "zorvan/testing/temp_folder.h"
 
 namespace zorvan {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "temp_folder.h"
 #include "win32/wide_text.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/line_io.h"
+#include "zorvan/testing/temp_folder.h"
 
 namespace zorvan {
 namespace {

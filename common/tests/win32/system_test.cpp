@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "temp_folder.h"
 #include "win32/command_tail.h"
 #include "win32/wide_text.h"
 #include "zorvan/command_line.h"
@@ -12,6 +11,7 @@
 #include "zorvan/file_lookup.h"
 #include "zorvan/line_io.h"
 #include "zorvan/program_folder.h"
+#include "zorvan/testing/temp_folder.h"
 
 namespace zorvan {
 namespace {

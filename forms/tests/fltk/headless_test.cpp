@@ -5,19 +5,15 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "forms/form.h"
 #include "forms/run.h"
 #include "forms/services.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/testing/temp_folder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class Headless : public ::testing::Test {
   protected:
@@ -52,28 +48,18 @@ TEST_F(Headless, BeepDialogAndRunNeedNoDisplay) {
 class WebOpenerTest : public Headless {
   protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("fltk-web-" + std::to_string(getpid()));
-        fs::create_directories(folder);
         old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
-        setenv("PATH", folder.c_str(), 1);
+        setenv("PATH", folder.fs_path().c_str(), 1);
     }
-    void TearDown() override {
-        setenv("PATH", old_path.c_str(), 1);
-        fs::remove_all(folder);
-    }
+    void TearDown() override { setenv("PATH", old_path.c_str(), 1); }
     void install_opener(int status) {
-        fs::path script = folder / "xdg-open";
-        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > "
-                              << (folder / "args").string() << "\nexit " << status << "\n";
-        chmod(script.c_str(), 0755);
+        folder.write("xdg-open", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " +
+                                     folder.fs_path("args").string() + "\nexit " +
+                                     std::to_string(status) + "\n");
+        chmod(folder.fs_path("xdg-open").c_str(), 0755);
     }
-    std::string recorded() {
-        std::ifstream file(folder / "args");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-    fs::path folder;
+    std::string recorded() { return folder.read("args"); }
+    zorvan::testing::TempFolder folder;
     std::string old_path;
 };
 
@@ -82,7 +68,7 @@ TEST_F(WebOpenerTest, AddressIsOneArgumentAndTheExitStatusComesBack) {
     const std::string address = "http://example.test/a b;$(touch x)&c";
     EXPECT_EQ(forms::system_services().web_opener.open(address), 3);
     EXPECT_EQ(recorded(), address + "\n");
-    EXPECT_FALSE(fs::exists(folder / "x"));
+    EXPECT_FALSE(folder.exists("x"));
 }
 
 TEST_F(WebOpenerTest, MissingOpenerAnswersMinusOne) {
