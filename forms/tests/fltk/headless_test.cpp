@@ -65,7 +65,9 @@ class WebOpenerTest : public Headless {
 
 TEST_F(WebOpenerTest, AddressIsOneArgumentAndTheExitStatusComesBack) {
     install_opener(3);
-    const std::string address = "http://example.test/a b;$(touch x)&c";
+    // Through a shell the $(...) would run and create the file.
+    const std::string address =
+        "http://example.test/a b;$(touch " + folder.fs_path("x").string() + ")&c";
     EXPECT_EQ(forms::system_services().web_opener.open(address), 3);
     EXPECT_EQ(recorded(), address + "\n");
     EXPECT_FALSE(folder.exists("x"));
