@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Form1.h"
 #include "bench_room.h"
@@ -84,7 +85,11 @@ void time_filter(forms::testing::FakeServices& fakes, const Room& room) {
 }
 
 void time_start_up(forms::testing::FakeServices& fakes, const Room& room) {
-    const Timing viewer = time_runs(kRuns, [&](int) { start_viewer(fakes, room); });
+    // Start-up ends with the window ready; the windows are taken down after the
+    // timing, as a viewer's own end is not part of its start.
+    std::vector<std::unique_ptr<Form1>> started;
+    const Timing viewer =
+        time_runs(kRuns, [&](int) { started.push_back(start_viewer(fakes, room)); });
     // The shell's nearest job: list the findings files and count the games.
     const Timing shell = time_command(
         kRuns, "cd '" + room.folder + "' && ls result*.zrx && grep -c '' config-s.zrx");
