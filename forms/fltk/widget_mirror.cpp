@@ -13,7 +13,7 @@ void show_value(Fl_Input& input, const std::string& text) {
     input.value(value_text(text).c_str());
 }
 
-void add_entry(Fl_Widget& widget, const Control& control, const std::string& item) {
+void add_entry(Fl_Widget& widget, const Control& control, std::string_view item) {
     if (control.kind() == Kind::ListBox)
         static_cast<ListBrowser&>(widget).add(value_text(item).c_str());
     if (control.kind() == Kind::ComboBox)
@@ -92,7 +92,7 @@ void mirror_enabled(Fl_Widget& widget, const Control& control) {
 void mirror_all(Fl_Widget& widget, const Control& control) {
     mirror_text(widget, control);
     mirror_cleared_items(widget, control);
-    for (const std::string& item : control.items()) add_entry(widget, control, item);
+    for (std::string_view item : control.items()) add_entry(widget, control, item);
     mirror_selection(widget, control);
     mirror_enabled(widget, control);
 }

@@ -35,7 +35,7 @@ void Control::set_text(std::string_view text) {
 }
 
 void Control::add_item(std::string_view item) {
-    items_.emplace_back(item);
+    items_.push_back(item);
     notify(Aspect::ItemAdded);
 }
 
@@ -48,7 +48,7 @@ void Control::clear() {
 
 std::string Control::selected_item() const {
     if (selected_ < 0 || selected_ >= static_cast<int>(items_.size())) return {};
-    return items_[static_cast<std::size_t>(selected_)];
+    return std::string(items_[static_cast<std::size_t>(selected_)]);
 }
 
 void Control::set_selected_index(int index) {
@@ -68,7 +68,7 @@ void Control::user_select(int index) {
     if (index < 0 || index >= static_cast<int>(items_.size())) return;
     selected_ = index;
     notify(Aspect::Selection);
-    if (kind_ == Kind::ComboBox) set_text(items_[static_cast<std::size_t>(index)]);
+    if (kind_ == Kind::ComboBox) set_text(std::string(items_[static_cast<std::size_t>(index)]));
     raise(Click);
 }
 

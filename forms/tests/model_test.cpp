@@ -141,3 +141,20 @@ TEST(ComboBoxModel, ChoosingAnEntrySetsTextThenRaisesClick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListItems, EntriesComeBackInOrderEmptyOnesIncludedAfterRefilling) {
+    forms::Items items;
+    for (const char* entry : {"Doom", "", "Герои", ""}) items.push_back(entry);
+    EXPECT_EQ(items, (std::vector<std::string>{"Doom", "", "Герои", ""}));
+    EXPECT_EQ(items.front(), "Doom");
+    EXPECT_EQ(items.back(), "");
+    items.clear();
+    EXPECT_TRUE(items.empty());
+    items.push_back("Quake");
+    EXPECT_EQ(std::vector<std::string_view>(items.begin(), items.end()),
+              std::vector<std::string_view>{"Quake"});
+}
+
+}  // namespace

@@ -42,7 +42,7 @@ NativeClass native_class(const Control& control) {
 }
 
 void fill_entries(const Widget& widget, UINT add_message, UINT select_message) {
-    for (const std::string& item : widget.control.items()) {
+    for (std::string_view item : widget.control.items()) {
         SendMessageW(widget.hwnd, add_message, 0, reinterpret_cast<LPARAM>(to_wide(item).c_str()));
     }
     SendMessageW(widget.hwnd, select_message, static_cast<WPARAM>(widget.control.selected_index()),

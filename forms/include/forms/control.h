@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/items.h"
+
 namespace forms {
 
 class Form;
@@ -78,7 +80,7 @@ public:
     bool holds_unstorable() const { return holds_unstorable_; }
 
     // Entries of a list box, or of a combo box's drop-down list, in order added.
-    const std::vector<std::string>& items() const { return items_; }
+    const Items& items() const { return items_; }
     void add_item(std::string_view item);
     void clear();
     int selected_index() const { return selected_; }  // -1: none
@@ -112,7 +114,7 @@ private:
     bool enabled_ = true;
     std::string text_;
     bool holds_unstorable_ = false;
-    std::vector<std::string> items_;
+    Items items_;
     int selected_ = -1;
 };
 

@@ -1,0 +1,78 @@
+#pragma once
+// The entries of a list box or drop-down list, in the order added. They are
+// kept in one block of text with their end offsets, so a list of 100,000 names
+// costs a few allocations, not one per name. A view stays valid until the
+// next entry is added or the list is cleared.
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+class Items {
+  public:
+    class const_iterator {
+      public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = std::string_view;
+
+        const_iterator() = default;
+        const_iterator(const Items* items, std::size_t index) : items_(items), index_(index) {}
+        std::string_view operator*() const { return (*items_)[index_]; }
+        const_iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++index_;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+
+      private:
+        const Items* items_ = nullptr;
+        std::size_t index_ = 0;
+    };
+    using value_type = std::string_view;
+
+    std::size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    std::string_view operator[](std::size_t index) const {
+        const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
+        return std::string_view(text_).substr(begin, ends_[index] - begin);
+    }
+    std::string_view front() const { return (*this)[0]; }
+    std::string_view back() const { return (*this)[size() - 1]; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    void push_back(std::string_view item) {
+        text_.append(item);
+        ends_.push_back(text_.size());
+    }
+    // Keeps the memory, so a list refilled on every keystroke reuses it.
+    void clear() {
+        text_.clear();
+        ends_.clear();
+    }
+
+    friend bool operator==(const Items& items, const std::vector<std::string>& lines) {
+        if (items.size() != lines.size()) return false;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (items[i] != lines[i]) return false;
+        }
+        return true;
+    }
+
+  private:
+    std::string text_;
+    std::vector<std::size_t> ends_;
+};
+
+}  // namespace forms
