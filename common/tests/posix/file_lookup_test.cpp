@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "zorvan/cp1251.h"
+#include "lookup_cases.h"
 #include "zorvan/line_io.h"
 #include "zorvan/testing/temp_folder.h"
 
@@ -15,21 +16,8 @@ namespace {
 
 using Answer = Lookup::Answer;
 
-struct LookupCase {
-    const char* name;
-    std::string path;
-    Answer answer;
-    std::string found_name = {};
-};
-
-void expect_lookups(const std::vector<LookupCase>& cases) {
-    for (const LookupCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Lookup lookup = file_lookup(c.path);
-        EXPECT_EQ(lookup.answer, c.answer) << c.path;
-        EXPECT_EQ(lookup.name, c.found_name);
-    }
-}
+using testing::expect_lookups;
+using testing::LookupCase;
 
 // A folder holding one of every kind of entry the lookup must tell apart.
 class PosixLookup : public ::testing::Test {

@@ -5,6 +5,7 @@
 
 #include "win32/wide_text.h"
 #include "zorvan/cp1251.h"
+#include "lookup_cases.h"
 #include "zorvan/line_io.h"
 #include "zorvan/testing/temp_folder.h"
 
@@ -13,21 +14,8 @@ namespace {
 
 using Answer = Lookup::Answer;
 
-struct LookupCase {
-    const char* name;
-    std::string path;
-    Answer answer;
-    std::string found_name = {};
-};
-
-void expect_lookups(const std::vector<LookupCase>& cases) {
-    for (const LookupCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Lookup lookup = file_lookup(c.path);
-        EXPECT_EQ(lookup.answer, c.answer) << c.path;
-        EXPECT_EQ(lookup.name, c.found_name);
-    }
-}
+using testing::expect_lookups;
+using testing::LookupCase;
 
 void set_attributes(const std::string& path, DWORD attributes) {
     ASSERT_TRUE(SetFileAttributesW(wide_text(path).c_str(), attributes));
