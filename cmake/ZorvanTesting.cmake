@@ -25,8 +25,13 @@ function(zorvan_add_test name)
     PROPERTIES TIMEOUT 300)
 endfunction()
 
-# zorvan_program(<target> <output name> SOURCES...) : a deliverable in <build>/bin.
+# zorvan_program(<target> <output name>): a deliverable in <build>/bin. On
+# Windows every program is a GUI-subsystem .exe (no console window) carrying
+# the common-controls manifest.
 function(zorvan_program target output)
   set_target_properties(${target} PROPERTIES
-    OUTPUT_NAME ${output} RUNTIME_OUTPUT_DIRECTORY ${ZORVAN_BIN_DIR})
+    OUTPUT_NAME ${output} RUNTIME_OUTPUT_DIRECTORY ${ZORVAN_BIN_DIR} WIN32_EXECUTABLE TRUE)
+  if(WIN32)
+    target_link_libraries(${target} PRIVATE zorvan_win32_resources)
+  endif()
 endfunction()
