@@ -18,13 +18,13 @@ constexpr std::string_view kTitle = "Zorvan-Client";
 ExitStatus scan_entries(LineReader& scan_list, FindingsFile& findings) {
     ExitStatus status = kNormalEnd;
     ScanEntry entry;
-    EntryRead read = read_entry(scan_list, entry);
-    if (read == EntryRead::InsideEntry) status = kFailed;
-    while (read == EntryRead::Whole) {
+    ScanEntryRead read = read_scan_entry(scan_list, entry);
+    if (read == ScanEntryRead::InsideEntry) status = kFailed;
+    while (read == ScanEntryRead::Whole) {
         if (entry_found(entry)) findings.add(entry.game_name);
-        read = read_entry(scan_list, entry);
+        read = read_scan_entry(scan_list, entry);
     }
-    if (read == EntryRead::ReadError) status = kFailed;
+    if (read == ScanEntryRead::ReadError) status = kFailed;
     scan_list.close();
     if (!findings.commit()) status = kFailed;
     return status;

@@ -26,8 +26,20 @@ bool StagedFile::create(std::string_view path) {
     close();
     std::string native;
     if (!native_path(path, native)) return false;
-    handle_ = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    return handle_ >= 0;
+    // Non-blocking, so that a FIFO left under the name cannot stop the run;
+    // only a plain file is kept, and it is made blocking again.
+    const int fd = ::open(native.c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (fd < 0) return false;
+    struct stat status {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return false;
+    }
+    handle_ = fd;
+    return true;
 }
 
 bool StagedFile::write_all(std::string_view bytes) {

@@ -107,8 +107,8 @@ class EndToEnd : public ::testing::TestWithParam<Platform> {
         if (!argument.empty()) argv.push_back(argument);
         // NO_FAKE_STAT: with faked file times Wine takes its prefix for outdated
         // and rebuilds it on every start.
-        testing::ChildResult result = run_child(
-            argv, {"WINEPREFIX=" + wine_prefix(), "NO_FAKE_STAT=1", asan_options()});
+        testing::ChildResult result =
+            run_child(argv, {"WINEPREFIX=" + wine_prefix(), "NO_FAKE_STAT=1", asan_options()});
         EXPECT_FALSE(result.timed_out) << "the program did not end: " << result.error_output;
         return result;
     }

@@ -50,6 +50,14 @@ TEST_F(FailurePaths, ReadOnlyFolderEndsTheRunAndKeepsTheOldFindings) {
     EXPECT_TRUE(services.message_box.shown.empty());
 }
 
+TEST_F(FailurePaths, FifoUnderTheTemporaryNameEndsTheRunWithoutWaiting) {
+    outside.write("config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
+    outside.write("result.zrx", "Old\r\n");
+    ASSERT_EQ(mkfifo(outside.path("result.zrx.part").c_str(), 0600), 0);
+    EXPECT_EQ(run(outside.path()), kFailed);
+    EXPECT_EQ(outside.read("result.zrx"), "Old\r\n");
+}
+
 // A file bind-mounted onto itself (root only): it stays writable, but no
 // rename can replace it; made read-only, root cannot write it either.
 class MountedFile {

@@ -14,10 +14,12 @@ TEST(ComputerFindingsName, CarriesThePlainNumber) {
     EXPECT_EQ(computer_findings_name(255), "result255.zrx");
 }
 
-std::vector<std::string> read_entries(const std::string& path) {
+// The whole entries, then how the reading ended.
+std::vector<std::string> read_entries(const std::string& path, ScanEntryRead& last) {
     LineReader reader(path);
     std::vector<std::string> names;
-    for (ScanEntry entry; read_scan_entry(reader, entry);) {
+    ScanEntry entry;
+    while ((last = read_scan_entry(reader, entry)) == ScanEntryRead::Whole) {
         names.push_back(entry.game_name + "|" + entry.first_path + "|" + entry.second_path);
     }
     return names;
@@ -28,20 +30,26 @@ TEST(ReadScanEntry, ReadsWholeEntriesOnly) {
         const char* name;
         std::string bytes;
         std::vector<std::string> entries;
+        ScanEntryRead last = ScanEntryRead::ListEnd;
     };
     const Case cases[] = {
         {"empty list", "", {}},
         {"one entry", "Doom\r\nC:\\d.exe\r\nD:\\d.exe\r\n", {"Doom|C:\\d.exe|D:\\d.exe"}},
         {"empty second path", "Doom\r\nC:\\d.exe\r\n\r\n", {"Doom|C:\\d.exe|"}},
-        {"seven lines", "a\r\n1\r\n2\r\nb\r\n3\r\n\r\nc\r\n", {"a|1|2", "b|3|"}},
-        {"ends inside the first entry", "a\r\n1\r\n", {}},
+        {"seven lines",
+         "a\r\n1\r\n2\r\nb\r\n3\r\n\r\nc\r\n",
+         {"a|1|2", "b|3|"},
+         ScanEntryRead::InsideEntry},
+        {"ends inside the first entry", "a\r\n1\r\n", {}, ScanEntryRead::InsideEntry},
         {"last entry without terminator", "a\r\n1\r\n2", {"a|1|2"}},
     };
     testing::TempFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         folder.write("config-c.zrx", c.bytes);
-        EXPECT_EQ(read_entries(folder.path("config-c.zrx")), c.entries);
+        ScanEntryRead last = ScanEntryRead::Whole;
+        EXPECT_EQ(read_entries(folder.path("config-c.zrx"), last), c.entries);
+        EXPECT_EQ(last, c.last);
     }
 }
 

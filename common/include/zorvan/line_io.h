@@ -9,7 +9,7 @@ namespace zorvan {
 // Streams a file's lines with constant memory. A line ends at CR LF or a lone
 // CR; a lone LF stays inside the line; the end of file ends a last line.
 class LineReader {
-public:
+  public:
     LineReader() = default;
     explicit LineReader(std::string_view path) { open(path); }
     ~LineReader();
@@ -23,7 +23,7 @@ public:
     bool failed() const { return failed_; }  // a read error ended the lines
     void close();
 
-private:
+  private:
     bool fill();
     std::FILE* file_ = nullptr;
     bool failed_ = false;
@@ -34,7 +34,7 @@ private:
 // Writes one text followed by CR LF per call. Every failure is remembered, so
 // callers may check each call or only close().
 class LineWriter {
-public:
+  public:
     enum class Mode { Write, Append };
     LineWriter() = default;
     ~LineWriter();
@@ -47,7 +47,7 @@ public:
     bool flush();  // to the operating system, and on to the disk
     bool close();  // true only when every write, the flush and the close succeeded
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     bool failed_ = false;
 };

@@ -22,7 +22,14 @@ struct ScanEntry {
     std::string second_path;
 };
 
-// Reads the next whole entry; false when the list ends (also inside an entry).
-bool read_scan_entry(LineReader& reader, ScanEntry& entry);
+enum class ScanEntryRead {
+    Whole,        // three lines read
+    ListEnd,      // the list ended before the entry's first line
+    InsideEntry,  // the list ended after one or two lines of the entry
+    ReadError,    // the list could not be read further
+};
+
+// Reads the next entry; only a Whole answer leaves a complete entry.
+ScanEntryRead read_scan_entry(LineReader& reader, ScanEntry& entry);
 
 }  // namespace zorvan

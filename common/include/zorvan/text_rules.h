@@ -6,7 +6,9 @@
 namespace zorvan {
 
 // Same characters in the same order; letter case counts.
-inline bool text_equal(std::string_view a, std::string_view b) { return a == b; }
+inline bool text_equal(std::string_view a, std::string_view b) {
+    return a == b;
+}
 
 // Every Latin and Cyrillic letter of code page 1251 in its lower-case form
 // (Ё, Ukrainian, Belarusian, Serbian and Macedonian letters included).

@@ -4,8 +4,8 @@
 
 #include <clocale>
 #include <cstdio>
-#include <string>
 #include <ctime>
+#include <string>
 
 #include "zorvan/cp1251.h"
 

@@ -6,8 +6,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "zorvan/cp1251.h"
 #include "lookup_cases.h"
+#include "zorvan/cp1251.h"
 #include "zorvan/line_io.h"
 #include "zorvan/testing/temp_folder.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "lookup_cases.h"
 #include "win32/wide_text.h"
 #include "zorvan/cp1251.h"
-#include "lookup_cases.h"
 #include "zorvan/line_io.h"
 #include "zorvan/testing/temp_folder.h"
 
