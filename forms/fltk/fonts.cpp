@@ -76,10 +76,6 @@ void measure_underlined(const Fl_Label* label, int& width, int& height) {
 
 }  // namespace
 
-int dialog_font_pixels(int dpi) {
-    return points_to_pixels(dialog_points, dpi);
-}
-
 FontChoice font_for(const Appearance& appearance, int dpi) {
     register_dialog_faces();
     FontChoice font;

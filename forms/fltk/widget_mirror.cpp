@@ -91,7 +91,6 @@ void mirror_enabled(Fl_Widget& widget, const Control& control) {
 
 void mirror_all(Fl_Widget& widget, const Control& control) {
     mirror_text(widget, control);
-    mirror_cleared_items(widget, control);
     for (std::string_view item : control.items()) add_entry(widget, control, item);
     mirror_selection(widget, control);
     mirror_enabled(widget, control);

@@ -33,7 +33,6 @@ void FormWindow::build() {
     window_->size_range(width, height, width, height);
     window_->callback(close_callback, this);
     widgets_[&form_] = window_.get();
-    origins_[&form_] = Origin{};
     mirror_text(*window_, form_);
     for (const auto& control : form_.controls()) add_widget(*control);
     mirror_enabled(*window_, form_);
@@ -41,19 +40,21 @@ void FormWindow::build() {
 
 void FormWindow::add_widget(Control& control) {
     const Control* container = control.container() ? control.container() : &form_;
-    const auto group_at = widgets_.find(container);
-    if (group_at == widgets_.end() || group_at->second->as_group() == nullptr) return;
-    const Origin base = origins_[container];
+    const auto found = widgets_.find(container);
+    Fl_Group* group = found == widgets_.end() ? nullptr : found->second->as_group();
+    if (group == nullptr) return;
+    // Widgets inside a frame are placed in window coordinates, as the frame is.
+    const bool in_window = container == &form_;
+    const int base_x = in_window ? 0 : group->x(), base_y = in_window ? 0 : group->y();
     const Rect rect = control.rect();
-    const PixelBox box{base.x + twips_to_pixels(rect.left, dpi_),
-                       base.y + twips_to_pixels(rect.top, dpi_), twips_to_pixels(rect.width, dpi_),
+    const PixelBox box{base_x + twips_to_pixels(rect.left, dpi_),
+                       base_y + twips_to_pixels(rect.top, dpi_), twips_to_pixels(rect.width, dpi_),
                        twips_to_pixels(rect.height, dpi_)};
     Fl_Widget* widget = make_widget(control, box, dpi_);
     if (widget == nullptr) return;
-    group_at->second->as_group()->add(widget);
+    group->add(widget);
     widgets_[&control] = widget;
     controls_[widget] = &control;
-    origins_[&control] = Origin{box.x, box.y};
     bind(*widget, control);
     mirror_all(*widget, control);
 }

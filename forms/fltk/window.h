@@ -48,9 +48,6 @@ class FormWindow final : public Observer {
         Action action;
         int index;
     };
-    struct Origin {
-        int x = 0, y = 0;
-    };
 
     static std::vector<FormWindow*>& live_windows();
     void build();
@@ -72,7 +69,6 @@ class FormWindow final : public Observer {
     std::unique_ptr<Fl_Double_Window> window_;
     std::map<const Control*, Fl_Widget*> widgets_;
     std::map<const Fl_Widget*, Control*> controls_;
-    std::map<const Control*, Origin> origins_;
     std::deque<Binding> bindings_;  // a deque: callbacks keep pointers into it
     std::deque<PendingAction> pending_;
     bool flushing_ = false;

@@ -27,11 +27,7 @@ void Control::set_enabled(bool enabled) {
 }
 
 void Control::set_text(std::string_view text) {
-    holds_unstorable_ = false;
-    if (text_ == text) return;
-    text_.assign(text);
-    notify(Aspect::Text);
-    if (takes_text_events()) raise(Change);
+    store_text(text, false);
 }
 
 void Control::add_item(std::string_view item) {
@@ -74,14 +70,7 @@ void Control::user_select(int index) {
 
 void Control::user_set_text(std::string_view text, bool unstorable) {
     if (!usable() || form_.ended()) return;
-    if (text_ == text) {
-        holds_unstorable_ = unstorable;
-        return;
-    }
-    text_.assign(text);
-    holds_unstorable_ = unstorable;
-    notify(Aspect::Text);
-    if (takes_text_events()) raise(Change);
+    store_text(text, unstorable);
 }
 
 void Control::user_key(int key_code) {
@@ -98,6 +87,14 @@ void Control::user_type(std::string_view keys) {
         if (!usable() || form_.ended()) return;
         user_set_text(text_ + key);
     }
+}
+
+void Control::store_text(std::string_view text, bool unstorable) {
+    holds_unstorable_ = unstorable;
+    if (text_ == text) return;
+    text_.assign(text);
+    notify(Aspect::Text);
+    if (takes_text_events()) raise(Change);
 }
 
 void Control::raise(const std::function<void()>& handler) {

@@ -20,7 +20,7 @@ struct Recorder : forms::Observer {
 };
 
 class ModelTest : public ::testing::Test {
-protected:
+  protected:
     Form form{"Form", "caption", 3000, 2000};
     Control& frame = form.add(Kind::Frame, "frame", nullptr, {0, 0, 2000, 1000});
     Control& box = form.add(Kind::TextBox, "box", &frame, {10, 10, 500, 300});
@@ -47,8 +47,8 @@ TEST_F(ModelTest, ProgramTextRaisesChangeOnlyOnRealChange) {
 TEST_F(ModelTest, TypingRaisesKeyPressBeforeEachCharacterArrives) {
     box.user_type("ab");
     box.user_key(13);
-    EXPECT_EQ(events, (std::vector<std::string>{"KeyPress:97", "Change:a", "KeyPress:98", "Change:ab",
-                                                "KeyPress:13"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"KeyPress:97", "Change:a", "KeyPress:98",
+                                                "Change:ab", "KeyPress:13"}));
     EXPECT_EQ(box.text(), "ab");
 }
 
@@ -123,8 +123,8 @@ TEST_F(ModelTest, ObserverSeesProgramChanges) {
     list.set_selected_index(0);
     list.clear();
     frame.set_enabled(false);
-    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"box:0", "list:1", "list:3", "list:2",
-                                                       "frame:4"}));
+    EXPECT_EQ(recorder.seen,
+              (std::vector<std::string>{"box:0", "list:1", "list:3", "list:2", "frame:4"}));
 }
 
 TEST(ComboBoxModel, ChoosingAnEntrySetsTextThenRaisesClick) {
@@ -139,10 +139,6 @@ TEST(ComboBoxModel, ChoosingAnEntrySetsTextThenRaisesClick) {
     combo.user_select(0);
     EXPECT_EQ(events, (std::vector<std::string>{"Change: 1", "Click: 1"}));
 }
-
-}  // namespace
-
-namespace {
 
 TEST(ListItems, EntriesComeBackInOrderEmptyOnesIncludedAfterRefilling) {
     forms::Items items;

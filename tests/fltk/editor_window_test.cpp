@@ -16,7 +16,6 @@
 namespace program_windows {
 namespace {
 
-using forms::Control;
 using forms::fltk::testing::missing_screen_tool;
 using forms::fltk::testing::ShownForm;
 using forms::fltk::testing::wait_until;
@@ -36,16 +35,6 @@ class EditorOnScreen : public ::testing::Test {
         ASSERT_TRUE(screen->ready());
     }
 
-    Lines shown_entries(const Control& list_box) {
-        auto& list = screen->widget<Fl_Browser>(list_box);
-        Lines entries;
-        for (int line = 1; line <= list.size(); ++line) entries.emplace_back(list.text(line));
-        return entries;
-    }
-    std::string shown_value(const Control& text_box) {
-        return screen->widget<Fl_Input>(text_box).value();
-    }
-
     zorvan::testing::TempFolder room;
     forms::testing::FakeServices fakes;
     std::unique_ptr<zorvan::config::Форма1> editor;  // holds both files open
@@ -53,7 +42,7 @@ class EditorOnScreen : public ::testing::Test {
 };
 
 TEST_F(EditorOnScreen, TypedAndBrowsedRecordReachesTheFilesAndTheList) {
-    EXPECT_EQ(shown_entries(editor->list), (Lines{"Тетрис"}));
+    EXPECT_EQ(screen->entries(editor->list), (Lines{"Тетрис"}));
     const std::string games_list = room.read("config-s.zrx");
     const std::string scan_list = room.read("config-c.zrx");
 
@@ -70,20 +59,20 @@ TEST_F(EditorOnScreen, TypedAndBrowsedRecordReachesTheFilesAndTheList) {
     fakes.file_dialog.answers = {"/C/doom.exe"};
     screen->click(editor->Комманда1, 10, 10);
     ASSERT_TRUE(wait_until([&] { return !editor->path2.text().empty(); }));
-    EXPECT_EQ(shown_value(editor->path1), "/C/doom.exe");
-    EXPECT_EQ(shown_value(editor->path2), "/D/doom.exe");
+    EXPECT_EQ(screen->value(editor->path1), "/C/doom.exe");
+    EXPECT_EQ(screen->value(editor->path2), "/D/doom.exe");
 
     screen->click(editor->Комманда2, 10, 10);
     ASSERT_TRUE(wait_until([&] { return editor->list.items().size() == 2; }));
-    EXPECT_EQ(shown_entries(editor->list), (Lines{"Тетрис", "Doom"}));
+    EXPECT_EQ(screen->entries(editor->list), (Lines{"Тетрис", "Doom"}));
     EXPECT_EQ(room.read("config-s.zrx"), games_list + "Doom\r\n");
     EXPECT_EQ(room.read("config-c.zrx"), scan_list + "Doom\r\n/C/doom.exe\r\n/D/doom.exe\r\n");
     // The record's boxes are emptied for the next one; the rule stays.
-    EXPECT_EQ(shown_value(editor->GName), "");
-    EXPECT_EQ(shown_value(editor->path1), "");
-    EXPECT_EQ(shown_value(editor->path2), "");
-    EXPECT_EQ(shown_value(editor->number), "2");
-    EXPECT_EQ(shown_value(editor->simbol), "D");
+    EXPECT_EQ(screen->value(editor->GName), "");
+    EXPECT_EQ(screen->value(editor->path1), "");
+    EXPECT_EQ(screen->value(editor->path2), "");
+    EXPECT_EQ(screen->value(editor->number), "2");
+    EXPECT_EQ(screen->value(editor->simbol), "D");
     EXPECT_TRUE(fakes.message_box.shown.empty());
 }
 

@@ -38,19 +38,9 @@ class ViewerOnScreen : public ::testing::Test {
         ASSERT_TRUE(screen->ready());
     }
 
-    // The lines a list box's widget shows, in UTF-8.
-    Lines shown_entries(const Control& list_box) {
-        auto& list = screen->widget<Fl_Browser>(list_box);
-        Lines entries;
-        for (int line = 1; line <= list.size(); ++line) entries.emplace_back(list.text(line));
-        return entries;
-    }
     std::string shown_caption(const Control& control) {
         const char* caption = screen->widget<Fl_Widget>(control).label();
         return caption ? caption : "";
-    }
-    std::string shown_value(const Control& text_box) {
-        return screen->widget<Fl_Input>(text_box).value();
     }
     std::string shown_number() { return screen->widget<Fl_Input_Choice>(viewer->number).value(); }
     bool active(const Control& control) { return screen->widget<Fl_Widget>(control).active_r(); }
@@ -62,7 +52,7 @@ class ViewerOnScreen : public ::testing::Test {
 };
 
 TEST_F(ViewerOnScreen, TypedNameFiltersTheCatalogueAndEnterSearchesForIt) {
-    EXPECT_EQ(shown_entries(viewer->List1), (Lines{"Doom", "Quake", "DOOM II", "Тетрис"}));
+    EXPECT_EQ(screen->entries(viewer->List1), (Lines{"Doom", "Quake", "DOOM II", "Тетрис"}));
     EXPECT_EQ(shown_caption(viewer->lab1).rfind("Количество записей:  4\nconfig-s.zrx создан ", 0),
               0u)
         << shown_caption(viewer->lab1);
@@ -75,13 +65,13 @@ TEST_F(ViewerOnScreen, TypedNameFiltersTheCatalogueAndEnterSearchesForIt) {
     screen->type("Doom");
     ASSERT_TRUE(wait_until([&] { return viewer->game.text() == "Doom"; }));
     EXPECT_EQ(viewer->List1.items(), (Lines{"Doom", "DOOM II"}));
-    EXPECT_EQ(shown_entries(viewer->List1), (Lines{"Doom", "DOOM II"}));
+    EXPECT_EQ(screen->entries(viewer->List1), (Lines{"Doom", "DOOM II"}));
     EXPECT_TRUE(active(viewer->find2));
 
     screen->keys("Return");
     ASSERT_TRUE(wait_until([&] { return !viewer->l1.text().empty(); }));
     EXPECT_EQ(viewer->res.items(), (Lines{" 1", " 2"}));
-    EXPECT_EQ(shown_entries(viewer->res), (Lines{" 1", " 2"}));
+    EXPECT_EQ(screen->entries(viewer->res), (Lines{" 1", " 2"}));
     EXPECT_TRUE(active(viewer->res));
     EXPECT_EQ(shown_caption(viewer->Label2), "Doom\n");
     EXPECT_EQ(shown_caption(viewer->l1), "2/3");
@@ -91,22 +81,22 @@ TEST_F(ViewerOnScreen, TypedNameFiltersTheCatalogueAndEnterSearchesForIt) {
 TEST_F(ViewerOnScreen, ClicksOnTheListsSearchByNameAndByComputer) {
     screen->click_entry(viewer->List1, 2);  // DOOM II
     ASSERT_TRUE(wait_until([&] { return viewer->l1.text() == "1/3"; }));
-    EXPECT_EQ(shown_value(viewer->game), "DOOM II");
-    EXPECT_EQ(shown_entries(viewer->List1), (Lines{"DOOM II"}));
-    EXPECT_EQ(shown_entries(viewer->res), (Lines{" 2"}));
+    EXPECT_EQ(screen->value(viewer->game), "DOOM II");
+    EXPECT_EQ(screen->entries(viewer->List1), (Lines{"DOOM II"}));
+    EXPECT_EQ(screen->entries(viewer->res), (Lines{" 2"}));
     EXPECT_EQ(shown_caption(viewer->l2), "33%");
 
     screen->click_entry(viewer->res, 0);  // computer 2's games
     ASSERT_TRUE(wait_until([&] { return !viewer->text.items().empty(); }));
     EXPECT_EQ(shown_number(), " 2");
-    EXPECT_EQ(shown_entries(viewer->text), (Lines{"DOOM II", "Doom"}));
+    EXPECT_EQ(screen->entries(viewer->text), (Lines{"DOOM II", "Doom"}));
 
     // One of them is selected in the catalogue, which searches for it again.
     ASSERT_EQ(viewer->List1.selected_index(), -1);
     screen->click_entry(viewer->text, 0);
     ASSERT_TRUE(wait_until([&] { return viewer->List1.selected_index() == 0; }));
     EXPECT_EQ(screen->widget<Fl_Browser>(viewer->List1).value(), 1);
-    EXPECT_EQ(shown_entries(viewer->res), (Lines{" 2"}));
+    EXPECT_EQ(screen->entries(viewer->res), (Lines{" 2"}));
     EXPECT_TRUE(fakes.message_box.shown.empty());
 }
 
@@ -114,19 +104,19 @@ TEST_F(ViewerOnScreen, TypedComputerNumberListsItsGamesOrReportsNoFindings) {
     // The focus starts in number, which holds one blank.
     screen->keys("End BackSpace 1 Return");
     ASSERT_TRUE(wait_until([&] { return viewer->text.items().size() == 2; }));
-    EXPECT_EQ(shown_entries(viewer->text), (Lines{"Doom", "Тетрис"}));
+    EXPECT_EQ(screen->entries(viewer->text), (Lines{"Doom", "Тетрис"}));
 
     screen->keys("BackSpace 3 Return");
     ASSERT_TRUE(wait_until([&] { return fakes.message_box.shown.size() == 1; }));
     EXPECT_EQ(fakes.message_box.shown[0].text, cp1251("Нет файла с данными по этому компу"));
     EXPECT_EQ(fakes.message_box.shown[0].icon, forms::Icon::Critical);
     EXPECT_EQ(shown_number(), "");
-    EXPECT_TRUE(shown_entries(viewer->text).empty());
+    EXPECT_TRUE(screen->entries(viewer->text).empty());
 
     screen->type("2");
     screen->click(viewer->find, 10, 10);
     ASSERT_TRUE(wait_until([&] { return viewer->text.items().size() == 2; }));
-    EXPECT_EQ(shown_entries(viewer->text), (Lines{"DOOM II", "Doom"}));
+    EXPECT_EQ(screen->entries(viewer->text), (Lines{"DOOM II", "Doom"}));
     EXPECT_EQ(fakes.message_box.shown.size(), 1u);
 }
 

@@ -53,7 +53,7 @@ struct Appearance {
 enum class Aspect { Text, ItemAdded, ItemsCleared, Selection, Enabled, Focus };
 
 class Control {
-public:
+  public:
     Control(Form& form, Kind kind, std::string name, Control* container, Rect rect,
             std::string text);
     virtual ~Control() = default;
@@ -84,7 +84,7 @@ public:
     void add_item(std::string_view item);
     void clear();
     int selected_index() const { return selected_; }  // -1: none
-    std::string selected_item() const;                  // empty when none
+    std::string selected_item() const;                // empty when none
     void set_selected_index(int index);
 
     std::function<void()> Click;
@@ -92,18 +92,20 @@ public:
     std::function<void(int key_code)> KeyPress;
 
     // What the user did; the one way in for tests and backends.
-    void user_click();                      // a button, image or label; a list's current entry
-    void user_select(int index);            // picks an entry of a list or drop-down list
+    void user_click();            // a button, image or label; a list's current entry
+    void user_select(int index);  // picks an entry of a list or drop-down list
     // Edited the text (typed, pasted, deleted); `unstorable` as for holds_unstorable().
     void user_set_text(std::string_view text, bool unstorable = false);
     void user_key(int key_code);            // a key press reaches the control
     void user_type(std::string_view keys);  // each byte: key press, then appended
 
-protected:
+  protected:
     void raise(const std::function<void()>& handler);
     void notify(Aspect aspect);
 
-private:
+  private:
+    // The text and its unstorable mark; Change only when the text really changes.
+    void store_text(std::string_view text, bool unstorable);
     bool takes_text_events() const { return kind_ == Kind::TextBox || kind_ == Kind::ComboBox; }
 
     Form& form_;

@@ -84,4 +84,15 @@ void ShownForm::type(const std::string& ascii) {
     xdotool("type '" + ascii + "'");
 }
 
+std::vector<std::string> ShownForm::entries(const Control& list_box) {
+    auto& list = widget<Fl_Browser>(list_box);
+    std::vector<std::string> lines;
+    for (int line = 1; line <= list.size(); ++line) lines.emplace_back(list.text(line));
+    return lines;
+}
+
+std::string ShownForm::value(const Control& text_box) {
+    return widget<Fl_Input>(text_box).value();
+}
+
 }  // namespace forms::fltk::testing

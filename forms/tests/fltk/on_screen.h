@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fl_headers.h"
 #include "forms/form.h"
@@ -61,6 +62,10 @@ class ShownForm {
     void keys(const std::string& names);  // xdotool key names: "a Return shift+Tab"
     void type(const std::string& ascii);  // plain characters, no quote marks
     std::string id() const;               // the X window's id, for xdotool and xprop
+
+    // What the widgets show, in UTF-8: a list box's lines, a text box's value.
+    std::vector<std::string> entries(const Control& list_box);
+    std::string value(const Control& text_box);
 
   private:
     bool viewable() const;

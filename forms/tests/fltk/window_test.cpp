@@ -130,11 +130,9 @@ TEST_F(WindowTest, ClicksReachTheModel) {
     for (const char* item : {"one", "two", "three"}) t.items.add_item(item);
     click(t.go, 10, 10);
     ASSERT_TRUE(wait_for_events(1));
-    auto& list = widget<Fl_Hold_Browser>(t.items);
-    const int second_line = 4 + list.textsize() * 3 / 2;  // inside the second entry
-    click(t.items, 20, second_line);
+    screen->click_entry(t.items, 1);
     ASSERT_TRUE(wait_for_events(2));
-    click(t.items, 20, second_line);  // the same entry again is a click again
+    screen->click_entry(t.items, 1);  // the same entry again is a click again
     ASSERT_TRUE(wait_for_events(3));
     click(t.image, 5, 5);
     ASSERT_TRUE(wait_for_events(4));
