@@ -3,10 +3,12 @@
 namespace forms::win32 {
 
 PictureBits::PictureBits(const Picture& picture) {
-    const int width = picture.rgb ? picture.width : 0;
-    const int height = picture.rgb ? picture.height : 0;
+    // A picture without pixels or with no area is drawn as an empty place.
+    const bool drawn = picture.rgb && picture.width > 0 && picture.height > 0;
+    const int width = drawn ? picture.width : 0;
+    const int height = drawn ? picture.height : 0;
     const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-    bgr_rows_.assign(stride * static_cast<std::size_t>(height > 0 ? height : 0), 0);
+    bgr_rows_.assign(stride * static_cast<std::size_t>(height), 0);
     for (int y = 0; y < height; ++y) {
         const unsigned char* from = picture.rgb + static_cast<std::size_t>(y) * width * 3;
         unsigned char* to = &bgr_rows_[static_cast<std::size_t>(y) * stride];

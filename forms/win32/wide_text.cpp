@@ -1,37 +1,13 @@
 #include "wide_text.h"
 
-#include <optional>
-
 #include "zorvan/cp1251.h"
 
 namespace forms::win32 {
 
 namespace {
 
-std::optional<std::string> storable(std::wstring_view wide) {
-    return zorvan::utf16_to_cp1251(std::u16string(wide.begin(), wide.end()));
-}
-
-bool is_high_surrogate(wchar_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool is_low_surrogate(wchar_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-// Character by character, so that only what code page 1251 cannot hold becomes '?'.
-NarrowText replace_unstorable(std::wstring_view wide) {
-    NarrowText narrow{{}, true};
-    for (std::size_t i = 0; i < wide.size(); ++i) {
-        if (is_high_surrogate(wide[i]) && i + 1 < wide.size() && is_low_surrogate(wide[i + 1])) {
-            ++i;
-            narrow.text += '?';
-            continue;
-        }
-        auto one = storable(wide.substr(i, 1));
-        narrow.text += one ? *one : std::string("?");
-    }
-    return narrow;
+std::u16string utf16(std::wstring_view wide) {
+    return std::u16string(wide.begin(), wide.end());
 }
 
 }  // namespace
@@ -42,8 +18,10 @@ std::wstring to_wide(std::string_view cp1251_text) {
 }
 
 NarrowText to_cp1251(std::wstring_view wide) {
-    if (auto whole = storable(wide)) return {*whole, false};
-    return replace_unstorable(wide);
+    const std::u16string text = utf16(wide);
+    if (auto whole = zorvan::utf16_to_cp1251(text)) return {*whole, false};
+    // Only what code page 1251 cannot hold becomes '?'.
+    return {zorvan::cp1251(std::u16string_view(text)), true};
 }
 
 NarrowText window_text(HWND window) {
@@ -58,9 +36,8 @@ void set_window_text(HWND window, std::string_view cp1251_text) {
 }
 
 int key_code(wchar_t typed) {
-    if (typed < 0x80) return typed;
-    auto one = storable(std::wstring_view(&typed, 1));
-    return one && one->size() == 1 ? static_cast<unsigned char>((*one)[0]) : '?';
+    // One UTF-16 unit is one byte of code page 1251, or '?'.
+    return static_cast<unsigned char>(zorvan::cp1251(utf16(std::wstring_view(&typed, 1)))[0]);
 }
 
 }  // namespace forms::win32

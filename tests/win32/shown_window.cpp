@@ -6,17 +6,6 @@
 
 namespace program_windows {
 
-OneWindowAtATime::OneWindowAtATime()
-    : mutex_(CreateMutexW(nullptr, FALSE, L"Local\\ZorvanWindowTests")) {
-    if (mutex_) WaitForSingleObject(mutex_, INFINITE);
-}
-
-OneWindowAtATime::~OneWindowAtATime() {
-    if (!mutex_) return;
-    ReleaseMutex(mutex_);
-    CloseHandle(mutex_);
-}
-
 ShownWindow::ShownWindow(forms::Form& form) {
     form.load();
     window_ = std::make_unique<forms::win32::FormWindow>(form);
@@ -121,8 +110,7 @@ Lines entries(HWND widget, UINT count_message, UINT length_message, UINT text_me
     for (LRESULT index = 0; index < count; ++index) {
         std::wstring entry(SendMessageW(widget, length_message, index, 0) + 1, L'\0');
         SendMessageW(widget, text_message, index, reinterpret_cast<LPARAM>(entry.data()));
-        entry.resize(entry.find(L'\0'));
-        found.push_back(forms::win32::to_cp1251(entry).text);
+        found.push_back(forms::win32::to_cp1251(entry.c_str()).text);  // up to its NUL
     }
     return found;
 }

@@ -9,24 +9,14 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "one_window_at_a_time.h"
 #include "window.h"
 
 namespace program_windows {
 
 using Lines = std::vector<std::string>;  // code page 1251
 
-// CTest runs test processes side by side on one display; a window of another
-// process would take the activation, and with it the keyboard focus, from ours.
-class OneWindowAtATime {
-  public:
-    OneWindowAtATime();
-    ~OneWindowAtATime();
-    OneWindowAtATime(const OneWindowAtATime&) = delete;
-    OneWindowAtATime& operator=(const OneWindowAtATime&) = delete;
-
-  private:
-    HANDLE mutex_;
-};
+using forms::win32::OneWindowAtATime;
 
 // A program's form shown as its real window, and the user in front of it.
 class ShownWindow {

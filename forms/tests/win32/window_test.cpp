@@ -14,6 +14,7 @@
 #include "forms/run.h"
 #include "forms/services.h"
 #include "forms/twips.h"
+#include "one_window_at_a_time.h"
 #include "wide_text.h"
 #include "zorvan/cp1251.h"
 
@@ -23,6 +24,7 @@ using forms::Control;
 using forms::Form;
 using forms::Kind;
 using forms::win32::FormWindow;
+using forms::win32::OneWindowAtATime;
 
 const unsigned char kPixels[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
 const forms::Picture kPicture{2, 2, kPixels};
@@ -30,25 +32,6 @@ const forms::Picture kPicture{2, 2, kPixels};
 std::wstring wide(const char* utf8) {
     return forms::win32::to_wide(zorvan::cp1251(utf8));
 }
-
-// CTest runs test processes side by side on one display; a window of another
-// process would take the activation, and with it the keyboard focus, from ours.
-class OneWindowAtATime {
-  public:
-    OneWindowAtATime() : mutex_(CreateMutexW(nullptr, FALSE, L"Local\\ZorvanWindowTests")) {
-        if (mutex_) WaitForSingleObject(mutex_, INFINITE);
-    }
-    ~OneWindowAtATime() {
-        if (!mutex_) return;
-        ReleaseMutex(mutex_);
-        CloseHandle(mutex_);
-    }
-    OneWindowAtATime(const OneWindowAtATime&) = delete;
-    OneWindowAtATime& operator=(const OneWindowAtATime&) = delete;
-
-  private:
-    HANDLE mutex_;
-};
 
 class WindowTest : public ::testing::Test {
   protected:
@@ -398,6 +381,32 @@ TEST(FileDialogTest, GivesTheChosenPathInCodePage1251OrNothingWhenCancelled) {
     EXPECT_EQ(choose_in_dialog(path, IDCANCEL), "");
 }
 
+// Counts the windows this thread creates while it is alive.
+class WindowsMade {
+  public:
+    WindowsMade()
+        : hook_(SetWindowsHookExW(WH_CBT, &WindowsMade::on_cbt, nullptr, GetCurrentThreadId())) {
+        made_ = 0;
+    }
+    ~WindowsMade() {
+        if (hook_) UnhookWindowsHookEx(hook_);
+    }
+    WindowsMade(const WindowsMade&) = delete;
+    WindowsMade& operator=(const WindowsMade&) = delete;
+
+    bool watching() const { return hook_ != nullptr; }
+    int count() const { return made_; }
+
+  private:
+    static LRESULT CALLBACK on_cbt(int code, WPARAM wparam, LPARAM lparam) {
+        if (code == HCBT_CREATEWND) ++made_;
+        return CallNextHookEx(nullptr, code, wparam, lparam);
+    }
+
+    static inline int made_ = 0;
+    HHOOK hook_;
+};
+
 TEST(RunTest, LoadThatEndsTheProgramShowsNoWindow) {
     Form form{"Form", "caption", 1000, 1000};
     bool loaded = false;
@@ -405,19 +414,11 @@ TEST(RunTest, LoadThatEndsTheProgramShowsNoWindow) {
         loaded = true;
         form.end();
     };
+    WindowsMade windows;
+    ASSERT_TRUE(windows.watching());
     EXPECT_EQ(forms::run(form), 0);
     EXPECT_TRUE(loaded);
-    int form_windows = 0;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM count) {
-            wchar_t name[64] = {};
-            GetClassNameW(window, name, 64);
-            if (std::wstring(name) == L"ZorvanForm") ++*reinterpret_cast<int*>(count);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&form_windows));
-    EXPECT_EQ(form_windows, 0);
+    EXPECT_EQ(windows.count(), 0);
 }
 
 }  // namespace
