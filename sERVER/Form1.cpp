@@ -2,6 +2,7 @@
 
 #include "logo_picture.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/line_io.h"
 
 namespace zorvan::server {
 
@@ -91,6 +92,19 @@ void Form1::wire_events() {
     find2.Click = [this] { find2_Click(); };
     Комманда1.Click = [this] { Комманда1_Click(); };
     Изображение1.Click = [this] { Изображение1_Click(); };
+}
+
+bool Form1::list_file(forms::Control& list, const std::string& path) {
+    list.clear();
+    LineReader reader;
+    std::string line;
+    if (reader.open(path)) {
+        while (reader.next(line)) list.add_item(line);
+    }
+    if (reader.is_open() && !reader.failed()) return true;
+    list.clear();
+    show_critical(cp1251("Не удалось прочитать файл ") + path);
+    return false;
 }
 
 void Form1::show_critical(std::string_view message) {

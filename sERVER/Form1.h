@@ -50,6 +50,9 @@ class Form1 {
     void search_by_name();
     void poisk(std::string_view little, std::string_view big);  // little: lower case
     int computer_count() const;
+    // Every line of the file at `path` into `list`, in file order. A file that
+    // cannot be opened or read is reported and leaves `list` empty: false then.
+    bool list_file(forms::Control& list, const std::string& path);
     void show_critical(std::string_view message);
 
     forms::Services& services_;

@@ -4,7 +4,6 @@
 #include "computer_numbers.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_lookup.h"
-#include "zorvan/line_io.h"
 
 namespace zorvan::server {
 
@@ -56,15 +55,7 @@ void Form1::search_by_number() {
         number.set_text("");  // ready for the next number at once
         return;
     }
-    LineReader reader;
-    std::string line;
-    if (reader.open(path)) {
-        while (reader.next(line)) text.add_item(line);
-    }
-    if (!reader.is_open() || reader.failed()) {
-        text.clear();
-        show_critical(cp1251("Не удалось прочитать файл ") + path);
-    }
+    list_file(text, path);
 }
 
 }  // namespace zorvan::server

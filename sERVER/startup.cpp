@@ -4,7 +4,6 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/file_date.h"
 #include "zorvan/file_lookup.h"
-#include "zorvan/line_io.h"
 #include "zorvan/numbers.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/record_files.h"
@@ -55,22 +54,9 @@ bool Form1::fill_catalogue() {
         show_critical(cp1251("Нет файла со списком игр"));
         return false;
     }
-    List1.clear();
-    long long record_count = 0;
-    LineReader reader;
-    std::string line;
-    if (reader.open(file1)) {
-        while (reader.next(line)) {
-            List1.add_item(line);
-            ++record_count;
-        }
-    }
-    if (!reader.is_open() || reader.failed()) {
-        List1.clear();
-        show_critical(cp1251("Не удалось прочитать файл ") + file1);
-        return false;
-    }
-    show_record_count(record_count, games_list.name);
+    // Every line is a record, so the record count is List1's entry count.
+    if (!list_file(List1, file1)) return false;
+    show_record_count(static_cast<long long>(List1.items().size()), games_list.name);
     return true;
 }
 

@@ -8,7 +8,7 @@ namespace zorvan::server::testing {
 
 namespace fs = std::filesystem;
 
-// The window closes its files before the folder goes.
+// The window goes before the folder it reads (room_ is destroyed first otherwise).
 ViewerTest::~ViewerTest() {
     window_.reset();
 }
