@@ -7,6 +7,7 @@
 
 #include "form1.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/native_path.h"
 
 namespace zorvan::config {
 
@@ -16,14 +17,9 @@ bool holds_line_break(const std::string& text) {
     return text.find_first_of("\r\n") != std::string::npos;
 }
 
-std::filesystem::path native_path(const std::string& path) {
-    const std::string utf8 = zorvan::cp1251_to_utf8(path);
-    return std::u8string(utf8.begin(), utf8.end());
-}
-
 std::optional<std::uintmax_t> length_of(const std::string& path) {
     std::error_code error;
-    const std::uintmax_t length = std::filesystem::file_size(native_path(path), error);
+    const std::uintmax_t length = std::filesystem::file_size(zorvan::native_path(path), error);
     if (error) return std::nullopt;
     return length;
 }
@@ -34,7 +30,7 @@ void cut_back(zorvan::LineWriter& list, const std::string& path,
               std::optional<std::uintmax_t> length) {
     list.close();
     std::error_code ignored;
-    if (length) std::filesystem::resize_file(native_path(path), *length, ignored);
+    if (length) std::filesystem::resize_file(zorvan::native_path(path), *length, ignored);
     list.open(path, zorvan::LineWriter::Mode::Append);
 }
 

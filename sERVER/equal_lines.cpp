@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "zorvan/cp1251.h"
 #include "zorvan/file_lookup.h"
+#include "zorvan/native_path.h"
 
 namespace zorvan::server {
 
@@ -58,7 +58,7 @@ std::optional<long long> EqualLineCounter::count_in_file(std::string_view path,
                                                          std::string_view name) {
     // Opening a FIFO put in a findings file's place would wait forever.
     if (!file_lookup(path).found()) return std::nullopt;
-    std::ifstream in(std::filesystem::path(cp1251_to_utf16(path)), std::ios::binary);
+    std::ifstream in(native_path(path), std::ios::binary);
     if (!in) return std::nullopt;
     return count(in, name);
 }

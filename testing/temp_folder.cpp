@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "zorvan/cp1251.h"
+#include "zorvan/native_path.h"
 #include "zorvan/program_folder.h"
 
 namespace zorvan::testing {
@@ -17,10 +18,6 @@ namespace zorvan::testing {
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path native(std::string_view cp1251_name) {
-    return fs::path(cp1251_to_utf16(cp1251_name));
-}
 
 std::u16string stem_of(FolderName name) {
     return name == FolderName::Cyrillic ? u"zorvan-папка-" : u"zorvan-";
@@ -80,7 +77,7 @@ std::string TempFolder::path(std::string_view name) const {
 }
 
 fs::path TempFolder::fs_path(std::string_view name) const {
-    return folder_ / native(name);
+    return folder_ / native_path(name);
 }
 
 void TempFolder::write(std::string_view name, std::string_view bytes) const {

@@ -18,6 +18,7 @@
 #include "form1.h"
 #include "forms/testing/fakes.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/native_path.h"
 #include "zorvan/testing/temp_folder.h"
 
 namespace {
@@ -25,11 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using Items = std::vector<std::string>;
 using zorvan::cp1251;
-
-fs::path from_cp1251(const std::string& path) {
-    const std::string utf8 = zorvan::cp1251_to_utf8(path);
-    return std::u8string(utf8.begin(), utf8.end());
-}
 
 void create_file(const fs::path& file) {
     fs::create_directories(file.parent_path());
@@ -71,7 +67,7 @@ class WholeRoadTest : public ::testing::Test {
     void scan_computer(int computer, const std::vector<std::string>& installed) {
         fs::remove_all(root.fs_path("C"));
         fs::remove_all(root.fs_path("D"));
-        for (const std::string& file : installed) create_file(from_cp1251(file));
+        for (const std::string& file : installed) create_file(zorvan::native_path(file));
         const fs::path pc = root.fs_path("pc" + std::to_string(computer));
         fs::create_directories(pc);
         fs::copy_file(fs::path(ZORVAN_BIN_DIR) / "Zorvan-Client", pc / "Zorvan-Client");
