@@ -8,7 +8,7 @@
 
 #include "forms/form.h"
 #include "forms/services.h"
-#include "zorvan/line_io.h"
+#include "zorvan/appended_list.h"
 
 namespace zorvan::config {
 
@@ -62,13 +62,12 @@ class Форма1 {
     // startup.cpp
     void Form_Load();
     bool Glist();
-    bool open_for_appending(zorvan::LineWriter& file, const std::string& path);
+    bool open_for_appending(zorvan::AppendedList& file, const std::string& path);
 
     // write_record.cpp
     void Комманда2_Click();
     bool record_is_storable();
-    bool append_record(const std::string& game, const std::string& first,
-                       const std::string& second);
+    bool append_record(const zorvan::ScanEntry& record);
 
     // browse.cpp
     void Комманда1_Click();
@@ -78,8 +77,8 @@ class Форма1 {
 
     std::string games_list_path_;
     std::string scan_list_path_;
-    zorvan::LineWriter games_list_;
-    zorvan::LineWriter scan_list_;
+    zorvan::AppendedList games_list_;
+    zorvan::AppendedList scan_list_;
 };
 
 }  // namespace zorvan::config

@@ -15,8 +15,8 @@ void Форма1::Form_Load() {
         form_.end();
         return;
     }
-    games_list_path_ = zorvan::data_file_path(program_folder_, zorvan::kGamesListName);
-    scan_list_path_ = zorvan::data_file_path(program_folder_, zorvan::kScanListName);
+    games_list_path_ = zorvan::games_list_path(program_folder_);
+    scan_list_path_ = zorvan::scan_list_path(program_folder_);
 
     const zorvan::Lookup games_list = zorvan::file_lookup(games_list_path_);
     if (games_list.failed() || (games_list.found() && !Glist())) {
@@ -40,8 +40,8 @@ bool Форма1::Glist() {
     return !games_list.failed();
 }
 
-bool Форма1::open_for_appending(zorvan::LineWriter& file, const std::string& path) {
-    if (file.open(path, zorvan::LineWriter::Mode::Append)) return true;
+bool Форма1::open_for_appending(zorvan::AppendedList& file, const std::string& path) {
+    if (file.open(path)) return true;
     show_critical(zorvan::cp1251("Не удалось открыть файл для записи\r\n") + path);
     return false;
 }

@@ -9,7 +9,6 @@ namespace {
 // Lines are handed to the system in chunks of about this size, which keeps
 // both the memory and the number of writes small.
 constexpr std::size_t kChunk = 64 * 1024;
-constexpr std::string_view kLineEnd = "\r\n";
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include "scan_entries.h"
 #include "time_gate.h"
 #include "zorvan/file_lookup.h"
-#include "zorvan/program_folder.h"
 
 namespace zorvan::client {
 
@@ -36,8 +35,8 @@ ExitStatus scan_run(forms::MessageBox& message_box, forms::Beep& beep, const Run
     if (!time_gate_open(setting.argument_text, setting.hour)) return kNormalEnd;
     beep.sound();
 
-    const std::string scan_list_path = data_file_path(setting.program_folder, kScanListName);
-    const std::string findings_path = data_file_path(setting.program_folder, kFindingsName);
+    const std::string scan_list_path = zorvan::scan_list_path(setting.program_folder);
+    const std::string findings_path = zorvan::findings_path(setting.program_folder);
     const Lookup scan_list_file = file_lookup(scan_list_path);
     if (scan_list_file.failed()) return kFailed;
     if (!scan_list_file.found()) {

@@ -1,7 +1,6 @@
 #pragma once
 // Computer numbers and the computer count: whole numbers from 0 to 255.
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace zorvan::server {
@@ -15,8 +14,5 @@ std::optional<int> computer_number(std::string_view text);
 inline std::optional<int> computer_count_in(std::string_view argument_text) {
     return computer_number(argument_text);
 }
-
-// Program folder + "result" + number + ".zrx".
-std::string findings_path(std::string_view program_folder, int computer);
 
 }  // namespace zorvan::server

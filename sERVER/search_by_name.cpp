@@ -4,6 +4,7 @@
 #include "computer_numbers.h"
 #include "equal_lines.h"
 #include "zorvan/numbers.h"
+#include "zorvan/record_files.h"
 
 namespace zorvan::server {
 
@@ -51,7 +52,7 @@ void Form1::search_by_name() {
     for (int i = 1; i <= count && i < static_cast<int>(presence.size()); ++i) {
         if (!presence[i]) continue;
         const long long found =
-            counter.count_in_file(findings_path(program_folder_, i), name).value_or(0);
+            counter.count_in_file(computer_findings_path(program_folder_, i), name).value_or(0);
         // One entry per matching line: a name listed twice lists the computer twice.
         for (long long hit = 0; hit < found; ++hit) res.add_item(signed_number_text(i));
         hits += found;

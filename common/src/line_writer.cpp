@@ -18,7 +18,8 @@ bool LineWriter::write(std::string_view text) {
     bool written = file_ != nullptr;
     if (written) {
         written = std::fwrite(text.data(), 1, text.size(), file_) == text.size();
-        written = written && std::fwrite("\r\n", 1, 2, file_) == 2;
+        written =
+            written && std::fwrite(kLineEnd.data(), 1, kLineEnd.size(), file_) == kLineEnd.size();
     }
     failed_ = failed_ || !written;
     return written;

@@ -1,11 +1,28 @@
 #include "zorvan/record_files.h"
 
 #include "zorvan/numbers.h"
+#include "zorvan/program_folder.h"
 
 namespace zorvan {
 
 std::string computer_findings_name(std::int64_t computer) {
     return "result" + plain_number_text(computer) + ".zrx";
+}
+
+std::string games_list_path(std::string_view program_folder) {
+    return data_file_path(program_folder, kGamesListName);
+}
+
+std::string scan_list_path(std::string_view program_folder) {
+    return data_file_path(program_folder, kScanListName);
+}
+
+std::string findings_path(std::string_view program_folder) {
+    return data_file_path(program_folder, kFindingsName);
+}
+
+std::string computer_findings_path(std::string_view program_folder, std::int64_t computer) {
+    return data_file_path(program_folder, computer_findings_name(computer));
 }
 
 ScanEntryRead read_scan_entry(LineReader& reader, ScanEntry& entry) {
@@ -16,6 +33,11 @@ ScanEntryRead read_scan_entry(LineReader& reader, ScanEntry& entry) {
         return i == 0 ? ScanEntryRead::ListEnd : ScanEntryRead::InsideEntry;
     }
     return ScanEntryRead::Whole;
+}
+
+bool write_scan_entry(LineWriter& writer, const ScanEntry& entry) {
+    return writer.write(entry.game_name) && writer.write(entry.first_path) &&
+           writer.write(entry.second_path);
 }
 
 }  // namespace zorvan

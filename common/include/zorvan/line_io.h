@@ -6,6 +6,9 @@
 
 namespace zorvan {
 
+// What ends every line the programs write.
+inline constexpr std::string_view kLineEnd = "\r\n";
+
 // Streams a file's lines with constant memory. A line ends at CR LF or a lone
 // CR; a lone LF stays inside the line; the end of file ends a last line.
 class LineReader {

@@ -15,6 +15,12 @@ inline constexpr std::string_view kFindingsName = "result.zrx";
 // "result" + computer number + ".zrx", for example "result7.zrx".
 std::string computer_findings_name(std::int64_t computer);
 
+// Where the record files lie in a program folder.
+std::string games_list_path(std::string_view program_folder);
+std::string scan_list_path(std::string_view program_folder);
+std::string findings_path(std::string_view program_folder);
+std::string computer_findings_path(std::string_view program_folder, std::int64_t computer);
+
 // Three lines of the scan list.
 struct ScanEntry {
     std::string game_name;
@@ -31,5 +37,8 @@ enum class ScanEntryRead {
 
 // Reads the next entry; only a Whole answer leaves a complete entry.
 ScanEntryRead read_scan_entry(LineReader& reader, ScanEntry& entry);
+
+// Writes the entry's three lines; false when any of them failed.
+bool write_scan_entry(LineWriter& writer, const ScanEntry& entry);
 
 }  // namespace zorvan

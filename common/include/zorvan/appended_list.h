@@ -1,0 +1,38 @@
+#pragma once
+// The editor's games list and scan list, held open for appending from its
+// start-up to its end. A record goes into both whole or into neither.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "zorvan/line_io.h"
+#include "zorvan/record_files.h"
+
+namespace zorvan {
+
+class AppendedList {
+  public:
+    // Opens for appending; the file is created when missing.
+    bool open(std::string_view path);
+    const std::string& path() const { return path_; }
+    LineWriter& writer() { return writer_; }
+
+    void mark();      // remembers the list's length now
+    bool flush();     // the lines written since reach the disk
+    void cut_back();  // back to the marked length, then appending again
+
+  private:
+    std::string path_;
+    LineWriter writer_;
+    std::optional<std::uintmax_t> marked_length_;
+};
+
+// The games list gains the entry's name, the scan list the entry, each on the
+// disk before the call returns. After a failed write (a full disk) both are cut
+// back to their length before the record, so another try leaves no half line
+// and no shifted scan entry. Answers the list that failed, or nullptr.
+const AppendedList* append_record(AppendedList& games_list, AppendedList& scan_list,
+                                  const ScanEntry& entry);
+
+}  // namespace zorvan

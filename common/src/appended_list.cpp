@@ -1,0 +1,50 @@
+#include "zorvan/appended_list.h"
+
+#include <filesystem>
+
+#include "zorvan/native_path.h"
+
+namespace zorvan {
+
+bool AppendedList::open(std::string_view path) {
+    path_ = path;
+    return writer_.open(path_, LineWriter::Mode::Append);
+}
+
+void AppendedList::mark() {
+    std::error_code error;
+    const std::uintmax_t length = std::filesystem::file_size(native_path(path_), error);
+    marked_length_ = error ? std::nullopt : std::optional(length);
+}
+
+bool AppendedList::flush() {
+    return writer_.flush();
+}
+
+// Closing first lets whatever the failed write left in the buffer out before
+// the cut.
+void AppendedList::cut_back() {
+    writer_.close();
+    std::error_code ignored;
+    if (marked_length_) std::filesystem::resize_file(native_path(path_), *marked_length_, ignored);
+    writer_.open(path_, LineWriter::Mode::Append);
+}
+
+const AppendedList* append_record(AppendedList& games_list, AppendedList& scan_list,
+                                  const ScanEntry& entry) {
+    games_list.mark();
+    scan_list.mark();
+    const AppendedList* failed = nullptr;
+    if (!(games_list.writer().write(entry.game_name) && games_list.flush())) {
+        failed = &games_list;
+    } else if (!(write_scan_entry(scan_list.writer(), entry) && scan_list.flush())) {
+        failed = &scan_list;
+    }
+    if (failed) {
+        games_list.cut_back();
+        scan_list.cut_back();
+    }
+    return failed;
+}
+
+}  // namespace zorvan
