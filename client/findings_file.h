@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "staged_file.h"
+#include "zorvan/staged_file.h"
 
 namespace zorvan::client {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "wide_text.h"
+#include "window_text.h"
 #include "windows_api.h"
 
 namespace forms {
@@ -19,7 +19,7 @@ class Win32MessageBox final : public MessageBox {
   public:
     void show(std::string_view text, Icon icon, std::string_view title) override {
         UINT style = MB_OK | (icon == Icon::Critical ? MB_ICONSTOP : 0);
-        MessageBoxW(owner_window(), win32::to_wide(text).c_str(), win32::to_wide(title).c_str(),
+        MessageBoxW(owner_window(), win32::wide_text(text).c_str(), win32::wide_text(title).c_str(),
                     style);
     }
 };
@@ -36,7 +36,7 @@ class Win32WebOpener final : public WebOpener {
         static const HRESULT com =
             CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
         (void)com;
-        HINSTANCE result = ShellExecuteW(owner_window(), L"open", win32::to_wide(address).c_str(),
+        HINSTANCE result = ShellExecuteW(owner_window(), L"open", win32::wide_text(address).c_str(),
                                          nullptr, nullptr, SW_SHOWNORMAL);
         return static_cast<int>(reinterpret_cast<INT_PTR>(result));
     }
@@ -46,9 +46,9 @@ class Win32FileDialog final : public FileDialog {
   public:
     std::string choose(const FileFilter& filter, std::string_view initial_folder) override {
         // Pairs of description and patterns, each ended by a NUL, the list by one more.
-        std::wstring filters = win32::to_wide(filter.description) + L'\0' +
-                               win32::to_wide(filter.patterns) + L'\0' + L'\0';
-        std::wstring folder = win32::to_wide(initial_folder);
+        std::wstring filters = win32::wide_text(filter.description) + L'\0' +
+                               win32::wide_text(filter.patterns) + L'\0' + L'\0';
+        std::wstring folder = win32::wide_text(initial_folder);
         std::vector<wchar_t> path(32768, L'\0');
 
         OPENFILENAMEW dialog{};

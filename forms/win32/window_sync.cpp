@@ -2,8 +2,8 @@
 // user_* calls, the program's changes come back as Observer::changed.
 #include "input.h"
 #include "mute.h"
-#include "wide_text.h"
 #include "window.h"
+#include "window_text.h"
 
 namespace forms::win32 {
 
@@ -104,7 +104,7 @@ void FormWindow::show_new_entry(Widget& widget) {
     if (!shows_entries(widget.control.kind())) return;
     freeze(widget);
     UINT add = widget.control.kind() == Kind::ListBox ? LB_ADDSTRING : CB_ADDSTRING;
-    std::wstring entry = to_wide(widget.control.items().back());
+    std::wstring entry = wide_text(widget.control.items().back());
     SendMessageW(widget.hwnd, add, 0, reinterpret_cast<LPARAM>(entry.c_str()));
 }
 

@@ -6,30 +6,35 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <optional>
-#include <string>
 
+#include "posix/descriptors.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/line_io.h"
 
 namespace zorvan {
-namespace {
 
-// The path as the system wants it; empty for a path the system cannot hold.
 std::optional<std::string> system_path(std::string_view path) {
     if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
     return cp1251_to_utf8(path);
 }
 
-// Opens without blocking (a FIFO without a writer or reader would otherwise
-// wait forever), then makes the descriptor blocking again for stdio.
 int open_descriptor(const std::string& path, int flags) {
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return -1;
     const int status = fcntl(fd, F_GETFL);
-    if (status >= 0) fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
     return fd;
 }
+
+bool is_plain_file(int fd) {
+    struct stat info {};
+    return fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+namespace {
 
 std::FILE* stream_of(int fd, const char* mode) {
     std::FILE* file = fdopen(fd, mode);
@@ -44,8 +49,7 @@ std::FILE* open_for_reading(std::string_view path) {
     if (!name) return nullptr;
     const int fd = open_descriptor(*name, O_RDONLY);
     if (fd < 0) return nullptr;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!is_plain_file(fd)) {
         ::close(fd);
         return nullptr;
     }

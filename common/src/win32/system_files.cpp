@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-#include "win32/wide_text.h"
 #include "zorvan/line_io.h"
+#include "zorvan/wide_text.h"
 
 namespace zorvan {
 namespace {

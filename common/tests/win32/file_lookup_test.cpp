@@ -4,10 +4,10 @@
 #include <windows.h>
 
 #include "lookup_cases.h"
-#include "win32/wide_text.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/line_io.h"
 #include "zorvan/testing/temp_folder.h"
+#include "zorvan/wide_text.h"
 
 namespace zorvan {
 namespace {

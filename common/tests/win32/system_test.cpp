@@ -5,13 +5,13 @@
 #include <filesystem>
 
 #include "win32/command_tail.h"
-#include "win32/wide_text.h"
 #include "zorvan/command_line.h"
 #include "zorvan/file_date.h"
 #include "zorvan/file_lookup.h"
 #include "zorvan/line_io.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/testing/temp_folder.h"
+#include "zorvan/wide_text.h"
 
 namespace zorvan {
 namespace {

@@ -15,7 +15,7 @@
 #include "forms/services.h"
 #include "forms/twips.h"
 #include "one_window_at_a_time.h"
-#include "wide_text.h"
+#include "window_text.h"
 #include "zorvan/cp1251.h"
 
 namespace {
@@ -30,7 +30,7 @@ const unsigned char kPixels[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255}
 const forms::Picture kPicture{2, 2, kPixels};
 
 std::wstring wide(const char* utf8) {
-    return forms::win32::to_wide(zorvan::cp1251(utf8));
+    return forms::win32::wide_text(zorvan::cp1251(utf8));
 }
 
 class WindowTest : public ::testing::Test {
@@ -375,7 +375,7 @@ TEST(FileDialogTest, GivesTheChosenPathInCodePage1251OrNothingWhenCancelled) {
 
     std::string chosen = choose_in_dialog(path, IDOK);
     DeleteFileW(path.c_str());
-    EXPECT_EQ(forms::win32::to_wide(chosen), path);
+    EXPECT_EQ(forms::win32::wide_text(chosen), path);
     EXPECT_EQ(chosen.substr(chosen.size() - 8), zorvan::cp1251("игра.exe"));
 
     EXPECT_EQ(choose_in_dialog(path, IDCANCEL), "");

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace zorvan::client {
+namespace zorvan {
 
 class StagedFile {
   public:
@@ -31,4 +31,4 @@ class StagedFile {
 // what a file must allow before a run may put a new one in its place.
 bool may_replace(std::string_view path);
 
-}  // namespace zorvan::client
+}  // namespace zorvan

@@ -1,18 +1,14 @@
+#include "zorvan/staged_file.h"
+
 #include <windows.h>
 
 #include <string>
 
-#include "staged_file.h"
-#include "zorvan/cp1251.h"
+#include "zorvan/wide_text.h"
 
-namespace zorvan::client {
+namespace zorvan {
 
 namespace {
-
-std::wstring native_path(std::string_view path) {
-    const std::u16string wide = cp1251_to_utf16(path);
-    return std::wstring(wide.begin(), wide.end());
-}
 
 HANDLE as_handle(std::intptr_t handle) {
     return reinterpret_cast<HANDLE>(handle);
@@ -23,7 +19,7 @@ HANDLE as_handle(std::intptr_t handle) {
 bool StagedFile::create(std::string_view path) {
     close();
     if (path.find('\0') != std::string_view::npos) return false;
-    const HANDLE file = CreateFileW(native_path(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+    const HANDLE file = CreateFileW(wide_text(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
                                     nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     handle_ = reinterpret_cast<std::intptr_t>(file);
@@ -67,7 +63,7 @@ void StagedFile::close() {
 
 bool may_replace(std::string_view path) {
     if (path.find('\0') != std::string_view::npos) return false;
-    const std::wstring native = native_path(path);
+    const std::wstring native = wide_text(path);
     const DWORD attributes = GetFileAttributesW(native.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
@@ -79,4 +75,4 @@ bool may_replace(std::string_view path) {
     return true;
 }
 
-}  // namespace zorvan::client
+}  // namespace zorvan

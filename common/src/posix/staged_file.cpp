@@ -1,0 +1,69 @@
+#include "zorvan/staged_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "posix/descriptors.h"
+
+namespace zorvan {
+
+bool StagedFile::create(std::string_view path) {
+    close();
+    const auto name = system_path(path);
+    if (!name) return false;
+    // Only a plain file is kept: a FIFO left under the name cannot stop the run.
+    const int fd = open_descriptor(*name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    if (!is_plain_file(fd)) {
+        ::close(fd);
+        return false;
+    }
+    handle_ = fd;
+    return true;
+}
+
+bool StagedFile::write_all(std::string_view bytes) {
+    if (handle_ < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(static_cast<int>(handle_), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool StagedFile::truncate(std::uint64_t length) {
+    if (handle_ < 0) return false;
+    const int fd = static_cast<int>(handle_);
+    const off_t at = static_cast<off_t>(length);
+    return ::ftruncate(fd, at) == 0 && ::lseek(fd, at, SEEK_SET) == at;
+}
+
+bool StagedFile::sync_and_close() {
+    if (handle_ < 0) return false;
+    const bool synced = ::fsync(static_cast<int>(handle_)) == 0;
+    const bool closed = ::close(static_cast<int>(handle_)) == 0;
+    handle_ = -1;
+    return synced && closed;
+}
+
+void StagedFile::close() {
+    if (handle_ < 0) return;
+    ::close(static_cast<int>(handle_));
+    handle_ = -1;
+}
+
+bool may_replace(std::string_view path) {
+    const auto name = system_path(path);
+    if (!name) return false;
+    const int fd = open_descriptor(*name, O_WRONLY);
+    if (fd < 0) return errno == ENOENT;
+    const bool plain = is_plain_file(fd);
+    ::close(fd);
+    return plain;
+}
+
+}  // namespace zorvan
