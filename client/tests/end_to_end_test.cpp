@@ -198,6 +198,40 @@ TEST_P(EndToEnd, SevenLineListTestsTwoEntries) {
     EXPECT_EQ(findings(), "A\r\nB\r\n");
 }
 
+// Whatever stands at the temporary name is replaced by a new file, never
+// written through: the file a link leads to keeps its content. Wine shows a
+// Linux symbolic link as the file it leads to (and makes no Windows one), so
+// that row runs on Linux only.
+TEST_P(EndToEnd, LinkAtTheTemporaryNameIsNeverWrittenThrough) {
+    struct Row {
+        const char* name;
+        void (*make)(const fs::path& target, const fs::path& link);
+        bool under_wine;
+    };
+    const Row rows[] = {
+        {"hard link", [](const fs::path& t, const fs::path& l) { fs::create_hard_link(t, l); },
+         true},
+        {"symbolic link", [](const fs::path& t, const fs::path& l) { fs::create_symlink(t, l); },
+         false},
+    };
+    const fs::path outside = scratch.fs_path() / "outside.txt";
+    const fs::path staged = fs::path(program_folder) / "result.zrx.part";
+    write_scan_list({"Doom", path("game.exe"), ""});
+    for (const Row& row : rows) {
+        if (GetParam().wine && !row.under_wine) continue;
+        SCOPED_TRACE(row.name);
+        write_bytes(outside, "Not ours\r\n");
+        write_findings("Old\r\n");
+        row.make(outside, staged);
+        const testing::ChildResult result = run(kAfternoon);
+        EXPECT_EQ(result.exit_status, 0) << result.error_output;
+        EXPECT_EQ(read_bytes(outside), "Not ours\r\n");
+        EXPECT_EQ(findings(), "Doom\r\n");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(program_folder + "/result.zrx")));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(staged)));
+    }
+}
+
 TEST_P(EndToEnd, ProgramFolderWithCyrillicName) {
     use_program_folder((scratch.fs_path() / "Игры и программы").string());
     write_scan_list({"Doom", path("game.exe"), ""});

@@ -50,12 +50,13 @@ TEST_F(FailurePaths, ReadOnlyFolderEndsTheRunAndKeepsTheOldFindings) {
     EXPECT_TRUE(services.message_box.shown.empty());
 }
 
-TEST_F(FailurePaths, FifoUnderTheTemporaryNameEndsTheRunWithoutWaiting) {
+TEST_F(FailurePaths, FifoUnderTheTemporaryNameIsReplacedWithoutWaiting) {
     outside.write("config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
     outside.write("result.zrx", "Old\r\n");
     ASSERT_EQ(mkfifo(outside.path("result.zrx.part").c_str(), 0600), 0);
-    EXPECT_EQ(run(outside.path()), kFailed);
-    EXPECT_EQ(outside.read("result.zrx"), "Old\r\n");
+    EXPECT_EQ(run(outside.path()), kNormalEnd);
+    EXPECT_EQ(outside.read("result.zrx"), "Doom\r\n");
+    EXPECT_FALSE(outside.exists("result.zrx.part"));
 }
 
 // A file bind-mounted onto itself (root only): it stays writable, but no

@@ -55,7 +55,7 @@ class LineWriter {
     bool failed_ = false;
 };
 
-// Rename `from` over `to`, replacing it whole.
+// Rename `from` over `to`, replacing it whole; true once the new name is on the disk.
 bool replace_file(std::string_view from, std::string_view to);
 bool remove_file(std::string_view path);
 

@@ -14,7 +14,9 @@ class StagedFile {
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
-    bool create(std::string_view path);  // created, or emptied when it exists
+    // A new file: whatever stood under the name (a file, a link, a FIFO) is
+    // removed first, and nothing is followed or written through.
+    bool create(std::string_view path);
     bool write_all(std::string_view bytes);
     // Cuts the file to `length` bytes and goes on writing from there.
     bool truncate(std::uint64_t length);

@@ -13,13 +13,11 @@ bool StagedFile::create(std::string_view path) {
     close();
     const auto name = system_path(path);
     if (!name) return false;
-    // Only a plain file is kept: a FIFO left under the name cannot stop the run.
-    const int fd = open_descriptor(*name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    // Always a new file of our own: a link, FIFO or file left under the name
+    // goes first, and the exclusive create fails rather than follow anything.
+    if (::unlink(name->c_str()) != 0 && errno != ENOENT) return false;
+    const int fd = open_descriptor(*name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (fd < 0) return false;
-    if (!is_plain_file(fd)) {
-        ::close(fd);
-        return false;
-    }
     handle_ = fd;
     return true;
 }

@@ -69,10 +69,26 @@ bool sync_to_disk(std::FILE* file) {
     return fsync(fileno(file)) == 0 || errno == EINVAL || errno == EROFS;
 }
 
+namespace {
+
+// The folder's entries reach the disk, so that a renamed name survives a power cut.
+bool sync_folder_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
+}  // namespace
+
 bool replace_file(std::string_view from, std::string_view to) {
     const auto source = system_path(from);
     const auto target = system_path(to);
-    return source && target && std::rename(source->c_str(), target->c_str()) == 0;
+    return source && target && std::rename(source->c_str(), target->c_str()) == 0 &&
+           sync_folder_of(*target);
 }
 
 bool remove_file(std::string_view path) {

@@ -19,8 +19,14 @@ HANDLE as_handle(std::intptr_t handle) {
 bool StagedFile::create(std::string_view path) {
     close();
     if (path.find('\0') != std::string_view::npos) return false;
-    const HANDLE file = CreateFileW(wide_text(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
-                                    nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Always a new file of our own: a link or file left under the name goes
+    // first, and the exclusive create opens no reparse point it might meet.
+    const std::wstring name = wide_text(path);
+    // DeleteFileW removes a symbolic link itself, never its target.
+    if (!DeleteFileW(name.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) return false;
+    const HANDLE file =
+        CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     handle_ = reinterpret_cast<std::intptr_t>(file);
     return true;

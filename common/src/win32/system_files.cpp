@@ -39,6 +39,8 @@ bool sync_to_disk(std::FILE* file) {
     return _commit(_fileno(file)) == 0;
 }
 
+// Write-through: the move returns only when it is on the disk, the folder's
+// entry included.
 bool replace_file(std::string_view from, std::string_view to) {
     if (!usable_path(from) || !usable_path(to)) return false;
     return MoveFileExW(wide_text(from).c_str(), wide_text(to).c_str(),
