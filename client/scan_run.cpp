@@ -13,14 +13,15 @@ constexpr std::string_view kTitle = "Zorvan-Client";
 
 // Every whole entry is tested; the run ends early, with findings emptied,
 // when the list ends inside its first entry, and with the findings so far
-// kept when the list cannot be read further.
+// kept when the list cannot be read further. Findings that cannot all be
+// stored (a full disk) end the run, and the old findings file stays.
 ExitStatus scan_entries(LineReader& scan_list, FindingsFile& findings) {
     ExitStatus status = kNormalEnd;
     ScanEntry entry;
     ScanEntryRead read = read_scan_entry(scan_list, entry);
     if (read == ScanEntryRead::InsideEntry) status = kFailed;
     while (read == ScanEntryRead::Whole) {
-        if (entry_found(entry)) findings.add(entry.game_name);
+        if (entry_found(entry) && !findings.add(entry.game_name)) break;
         read = read_scan_entry(scan_list, entry);
     }
     if (read == ScanEntryRead::ReadError) status = kFailed;

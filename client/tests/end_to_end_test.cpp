@@ -240,30 +240,25 @@ TEST_P(EndToEnd, ProgramFolderWithCyrillicName) {
     EXPECT_EQ(findings(), "Doom\r\n");
 }
 
-TEST_P(EndToEnd, FullDiskKeepsWholeLinesOnly) {
+TEST_P(EndToEnd, FullDiskEndsTheRunAndKeepsTheOldFindings) {
     // Room for the program itself, the scan list and a little more.
     const std::string disk_folder = (scratch.fs_path() / "disk").string();
     testing::SmallDisk disk(disk_folder, fs::file_size(GetParam().program) + 1024 * 1024);
     if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs needs root";
     use_program_folder(disk_folder);
     std::vector<std::string> lines;
-    std::string all_names;
     for (int i = 0; i < 300; ++i) {
-        const std::string name = std::to_string(i) + std::string(500, 'n');
-        lines.insert(lines.end(), {name, path("game.exe"), ""});
-        all_names += name + "\r\n";
+        lines.insert(lines.end(),
+                     {std::to_string(i) + std::string(500, 'n'), path("game.exe"), ""});
     }
     write_scan_list(lines);
     write_findings("Old\r\n");
     ASSERT_TRUE(disk.fill_up(disk_folder + "/filler", 48 * 1024));
 
     const testing::ChildResult result = run(kAfternoon);
-    EXPECT_EQ(result.exit_status, 0) << result.error_output;
-    const std::string written = findings();
-    ASSERT_GT(written.size(), 0u);
-    EXPECT_LT(written.size(), all_names.size());
-    EXPECT_EQ(all_names.compare(0, written.size(), written), 0) << "not the first names found";
-    EXPECT_EQ(written.substr(written.size() - 2), "\r\n") << "a half line was left";
+    EXPECT_EQ(result.exit_status, 1) << result.error_output;
+    EXPECT_EQ(findings(), "Old\r\n");
+    EXPECT_FALSE(fs::exists(program_folder + "/result.zrx.part"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

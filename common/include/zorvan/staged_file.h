@@ -1,7 +1,6 @@
 #pragma once
 // The operating system's side of a file written under a temporary name: every
-// write lands whole or is reported, and the file can be cut back to a length
-// that is known to be good. Paths are code page 1251 texts.
+// write lands whole or is reported. Paths are code page 1251 texts.
 #include <cstdint>
 #include <string_view>
 
@@ -18,8 +17,6 @@ class StagedFile {
     // removed first, and nothing is followed or written through.
     bool create(std::string_view path);
     bool write_all(std::string_view bytes);
-    // Cuts the file to `length` bytes and goes on writing from there.
-    bool truncate(std::uint64_t length);
     // True only when the data reached the disk and the close succeeded; the
     // file is closed either way.
     bool sync_and_close();

@@ -33,13 +33,6 @@ bool StagedFile::write_all(std::string_view bytes) {
     return true;
 }
 
-bool StagedFile::truncate(std::uint64_t length) {
-    if (handle_ < 0) return false;
-    const int fd = static_cast<int>(handle_);
-    const off_t at = static_cast<off_t>(length);
-    return ::ftruncate(fd, at) == 0 && ::lseek(fd, at, SEEK_SET) == at;
-}
-
 bool StagedFile::sync_and_close() {
     if (handle_ < 0) return false;
     const bool synced = ::fsync(static_cast<int>(handle_)) == 0;

@@ -45,14 +45,6 @@ bool StagedFile::write_all(std::string_view bytes) {
     return true;
 }
 
-bool StagedFile::truncate(std::uint64_t length) {
-    if (handle_ == -1) return false;
-    LARGE_INTEGER at;
-    at.QuadPart = static_cast<LONGLONG>(length);
-    return SetFilePointerEx(as_handle(handle_), at, nullptr, FILE_BEGIN) &&
-           SetEndOfFile(as_handle(handle_));
-}
-
 bool StagedFile::sync_and_close() {
     if (handle_ == -1) return false;
     const bool synced = FlushFileBuffers(as_handle(handle_)) != 0;
