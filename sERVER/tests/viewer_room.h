@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Form1.h"
 #include "forms/testing/fakes.h"
+#include "sERVER/Form1.h"
 #include "zorvan/testing/temp_folder.h"
 
 namespace zorvan::server::testing {

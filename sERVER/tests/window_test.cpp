@@ -1,5 +1,5 @@
 // The window's own reactions: the exit button and the logo.
-#include "logo_picture.h"
+#include "sERVER/logo_picture.h"
 #include "viewer_room.h"
 
 namespace zorvan::server::testing {
