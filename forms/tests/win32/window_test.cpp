@@ -308,21 +308,26 @@ struct MessageBoxWatch {
     }
 };
 
-TEST_F(WindowTest, MessageBoxIsModalOverTheFormWindow) {
+TEST_F(WindowTest, MessageBoxIsModalOverTheFormWindowAndGivesTheFocusBack) {
+    form.set_focus(&combo);
     MessageBoxWatch watch;
-    button.Click = [&] {
+    combo.KeyPress = [&](int key) {
+        if (key != 13) return;
         std::thread watcher([&] { watch.close_when_shown(L"Zorvan-Test"); });
         forms::system_services().message_box.show(zorvan::cp1251("Нет файла"),
                                                   forms::Icon::Critical, "Zorvan-Test");
         watcher.join();
         events.push_back("closed");
     };
-    SendMessageW(of(button), BM_CLICK, 0, 0);
+    press(combo_edit(), VK_RETURN);
     ASSERT_TRUE(watch.seen);
     EXPECT_EQ(watch.owner, window->handle());
     EXPECT_FALSE(watch.owner_enabled) << "modal: the form waits";
     EXPECT_EQ(events, (std::vector<std::string>{"closed"}));
     EXPECT_TRUE(IsWindowEnabled(window->handle()));
+    window->pump_pending();
+    EXPECT_EQ(GetFocus(), combo_edit()) << "typed digits go on into the box";
+    EXPECT_EQ(form.focus(), &combo);
 }
 
 TEST_F(WindowTest, MessageBoxBelongsToTheFormWindowEvenWhenAnotherIsActive) {
