@@ -3,6 +3,7 @@
 // file that shows the game is installed and an optional second path; each one
 // is appended to the games list and the scan list in the program's folder.
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,7 @@ struct OpenFileDialog {
 
 class Форма1 {
   public:
-    Форма1(forms::Services& services, std::string program_folder);
+    Форма1(forms::Services& services, std::filesystem::path program_folder);
     Форма1(const Форма1&) = delete;
     Форма1& operator=(const Форма1&) = delete;
 
@@ -38,7 +39,7 @@ class Форма1 {
 
   private:
     forms::Services& services_;
-    const std::string program_folder_;
+    const std::filesystem::path program_folder_;
     forms::Form form_;
 
   public:
@@ -62,7 +63,7 @@ class Форма1 {
     // startup.cpp
     void Form_Load();
     bool Glist();
-    bool open_for_appending(zorvan::AppendedList& file, const std::string& path);
+    bool open_for_appending(zorvan::AppendedList& file, const std::filesystem::path& path);
 
     // write_record.cpp
     void Комманда2_Click();
@@ -75,8 +76,8 @@ class Форма1 {
 
     void show_critical(std::string_view text);
 
-    std::string games_list_path_;
-    std::string scan_list_path_;
+    std::filesystem::path games_list_path_;
+    std::filesystem::path scan_list_path_;
     zorvan::AppendedList games_list_;
     zorvan::AppendedList scan_list_;
 };

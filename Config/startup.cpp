@@ -3,6 +3,7 @@
 #include "form1.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_lookup.h"
+#include "zorvan/native_path.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/record_files.h"
 
@@ -20,11 +21,12 @@ void Форма1::Form_Load() {
 
     const zorvan::Lookup games_list = zorvan::file_lookup(games_list_path_);
     if (games_list.failed() || (games_list.found() && !Glist())) {
-        show_critical(zorvan::cp1251("Не удалось прочитать файл\r\n") + games_list_path_);
+        show_critical(zorvan::cp1251("Не удалось прочитать файл\r\n") +
+                      zorvan::shown_path(games_list_path_));
         form_.end();
         return;
     }
-    CD.initial_folder = program_folder_;
+    CD.initial_folder = zorvan::shown_path(program_folder_);
     if (!open_for_appending(games_list_, games_list_path_) ||
         !open_for_appending(scan_list_, scan_list_path_)) {
         form_.end();
@@ -40,9 +42,10 @@ bool Форма1::Glist() {
     return !games_list.failed();
 }
 
-bool Форма1::open_for_appending(zorvan::AppendedList& file, const std::string& path) {
+bool Форма1::open_for_appending(zorvan::AppendedList& file, const std::filesystem::path& path) {
     if (file.open(path)) return true;
-    show_critical(zorvan::cp1251("Не удалось открыть файл для записи\r\n") + path);
+    show_critical(zorvan::cp1251("Не удалось открыть файл для записи\r\n") +
+                  zorvan::shown_path(path));
     return false;
 }
 

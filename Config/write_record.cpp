@@ -4,6 +4,7 @@
 
 #include "form1.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/native_path.h"
 #include "zorvan/text_rules.h"
 
 namespace zorvan::config {
@@ -55,7 +56,8 @@ bool Форма1::record_is_storable() {
 bool Форма1::append_record(const zorvan::ScanEntry& record) {
     const zorvan::AppendedList* failed = zorvan::append_record(games_list_, scan_list_, record);
     if (!failed) return true;
-    show_critical(zorvan::cp1251("Не удалось записать в файл\r\n") + failed->path());
+    show_critical(zorvan::cp1251("Не удалось записать в файл\r\n") +
+                  zorvan::shown_path(failed->path()));
     return false;
 }
 

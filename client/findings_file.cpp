@@ -18,9 +18,10 @@ FindingsFile::~FindingsFile() {
     remove_file(temp_path_);
 }
 
-bool FindingsFile::open(std::string_view findings_path) {
+bool FindingsFile::open(const std::filesystem::path& findings_path) {
     findings_path_ = findings_path;
-    temp_path_ = findings_path_ + ".part";
+    temp_path_ = findings_path;
+    temp_path_ += ".part";
     if (!may_replace(findings_path_) || !file_.create(temp_path_)) return false;
     open_ = true;
     return true;

@@ -3,6 +3,7 @@
 // name beside it ("result.zrx.part") and put in its place only by commit(), so
 // neither a killed run, a full disk nor an operator copying during a run ever
 // sees a half-written or shortened findings file.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,7 @@ class FindingsFile {
 
     // False when the findings file may not be replaced (a folder, a read-only
     // file) or the temporary file cannot be created.
-    bool open(std::string_view findings_path);
+    bool open(const std::filesystem::path& findings_path);
     // One name line; false once any part of the findings could not be stored,
     // after which nothing more is stored and commit() fails.
     bool add(std::string_view game_name);
@@ -31,8 +32,8 @@ class FindingsFile {
   private:
     bool store_pending();
 
-    std::string findings_path_;
-    std::string temp_path_;
+    std::filesystem::path findings_path_;
+    std::filesystem::path temp_path_;
     StagedFile file_;
     bool open_ = false;
     std::string pending_;  // whole lines not yet handed to the system

@@ -4,6 +4,7 @@
 #include "scan_entries.h"
 #include "time_gate.h"
 #include "zorvan/file_lookup.h"
+#include "zorvan/native_path.h"
 
 namespace zorvan::client {
 
@@ -36,12 +37,13 @@ ExitStatus scan_run(forms::MessageBox& message_box, forms::Beep& beep, const Run
     if (!time_gate_open(setting.argument_text, setting.hour)) return kNormalEnd;
     beep.sound();
 
-    const std::string scan_list_path = zorvan::scan_list_path(setting.program_folder);
-    const std::string findings_path = zorvan::findings_path(setting.program_folder);
+    const std::filesystem::path scan_list_path = zorvan::scan_list_path(setting.program_folder);
+    const std::filesystem::path findings_path = zorvan::findings_path(setting.program_folder);
     const Lookup scan_list_file = file_lookup(scan_list_path);
     if (scan_list_file.failed()) return kFailed;
     if (!scan_list_file.found()) {
-        message_box.show("No Config File\r\n" + scan_list_path, forms::Icon::Critical, kTitle);
+        message_box.show("No Config File\r\n" + shown_path(scan_list_path), forms::Icon::Critical,
+                         kTitle);
         return kFailed;
     }
 

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "zorvan/file_lookup.h"
-#include "zorvan/native_path.h"
 
 namespace zorvan::server {
 
@@ -54,11 +53,11 @@ long long EqualLineCounter::count_block(std::size_t size, std::string_view name)
     return hits;
 }
 
-std::optional<long long> EqualLineCounter::count_in_file(std::string_view path,
+std::optional<long long> EqualLineCounter::count_in_file(const std::filesystem::path& path,
                                                          std::string_view name) {
     // Opening a FIFO put in a findings file's place would wait forever.
     if (!file_lookup(path).found()) return std::nullopt;
-    std::ifstream in(native_path(path), std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return count(in, name);
 }

@@ -5,6 +5,7 @@
 // of the file ends a last line), but a line that lies wholly inside the read
 // block is compared where it lies instead of being copied out first.
 #include <cstddef>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <string>
@@ -23,7 +24,8 @@ class EqualLineCounter {
 
     // The same for the file at `path`; empty when it is no plain file now or
     // cannot be opened.
-    std::optional<long long> count_in_file(std::string_view path, std::string_view name);
+    std::optional<long long> count_in_file(const std::filesystem::path& path,
+                                           std::string_view name);
 
   private:
     // Counts the lines that end inside block[0, size); keeps the unended rest.

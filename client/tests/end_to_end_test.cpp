@@ -241,6 +241,34 @@ TEST_P(EndToEnd, ProgramFolderWithCyrillicName) {
     EXPECT_EQ(findings(), "Doom\r\n");
 }
 
+// The program's own files are reached in the system's own spelling of its
+// folder; only the message shows the folder as code page 1251 can.
+TEST_P(EndToEnd, ProgramFolderWhoseNameCodePage1251CannotHold) {
+    struct Row {
+        const char* folder;
+        const char* shown;  // the scan list's path as the message gives it
+    };
+    const Row rows[] = {{"Müller", "/M?ller/config-c.zrx"}, {"日本", "/??/config-c.zrx"}};
+    const std::string outside = (scratch.fs_path() / "outside.exe").string();
+    write_bytes(outside, "MZ");
+    const std::string game = *utf8_to_cp1251(GetParam().wine ? wine_path(outside) : outside);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.folder);
+        use_program_folder((scratch.fs_path() / row.folder).string());
+        write_findings("Old\r\n");
+        const testing::ChildResult missing = run(kAfternoon);
+        EXPECT_EQ(missing.exit_status, 1);
+        if (!GetParam().wine) {
+            EXPECT_NE(missing.error_output.find(row.shown), std::string::npos)
+                << missing.error_output;
+        }
+        write_scan_list({"Doom", game, ""});
+        const testing::ChildResult result = run(kAfternoon);
+        EXPECT_EQ(result.exit_status, 0) << result.error_output;
+        EXPECT_EQ(findings(), "Doom\r\n");
+    }
+}
+
 TEST_P(EndToEnd, FullDiskEndsTheRunAndKeepsTheOldFindings) {
     // Room for the program itself, the scan list and a little more.
     const std::string disk_folder = (scratch.fs_path() / "disk").string();

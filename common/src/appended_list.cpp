@@ -1,19 +1,15 @@
 #include "zorvan/appended_list.h"
 
-#include <filesystem>
-
-#include "zorvan/native_path.h"
-
 namespace zorvan {
 
-bool AppendedList::open(std::string_view path) {
+bool AppendedList::open(const std::filesystem::path& path) {
     path_ = path;
     return writer_.open(path_, LineWriter::Mode::Append);
 }
 
 void AppendedList::mark() {
     std::error_code error;
-    const std::uintmax_t length = std::filesystem::file_size(native_path(path_), error);
+    const std::uintmax_t length = std::filesystem::file_size(path_, error);
     marked_length_ = error ? std::nullopt : std::optional(length);
 }
 
@@ -26,7 +22,7 @@ bool AppendedList::flush() {
 void AppendedList::cut_back() {
     writer_.close();
     std::error_code ignored;
-    if (marked_length_) std::filesystem::resize_file(native_path(path_), *marked_length_, ignored);
+    if (marked_length_) std::filesystem::resize_file(path_, *marked_length_, ignored);
     writer_.open(path_, LineWriter::Mode::Append);
 }
 

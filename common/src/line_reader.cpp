@@ -9,7 +9,7 @@ LineReader::~LineReader() {
     close();
 }
 
-bool LineReader::open(std::string_view path) {
+bool LineReader::open(const std::filesystem::path& path) {
     close();
     file_ = open_for_reading(path);
     return file_ != nullptr;

@@ -7,7 +7,7 @@ LineWriter::~LineWriter() {
     close();
 }
 
-bool LineWriter::open(std::string_view path, Mode mode) {
+bool LineWriter::open(const std::filesystem::path& path, Mode mode) {
     close();
     failed_ = false;
     file_ = open_for_writing(path, mode == Mode::Append);

@@ -9,19 +9,20 @@ std::string computer_findings_name(std::int64_t computer) {
     return "result" + plain_number_text(computer) + ".zrx";
 }
 
-std::string games_list_path(std::string_view program_folder) {
+std::filesystem::path games_list_path(const std::filesystem::path& program_folder) {
     return data_file_path(program_folder, kGamesListName);
 }
 
-std::string scan_list_path(std::string_view program_folder) {
+std::filesystem::path scan_list_path(const std::filesystem::path& program_folder) {
     return data_file_path(program_folder, kScanListName);
 }
 
-std::string findings_path(std::string_view program_folder) {
+std::filesystem::path findings_path(const std::filesystem::path& program_folder) {
     return data_file_path(program_folder, kFindingsName);
 }
 
-std::string computer_findings_path(std::string_view program_folder, std::int64_t computer) {
+std::filesystem::path computer_findings_path(const std::filesystem::path& program_folder,
+                                             std::int64_t computer) {
     return data_file_path(program_folder, computer_findings_name(computer));
 }
 

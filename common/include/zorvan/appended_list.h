@@ -2,9 +2,8 @@
 // The editor's games list and scan list, held open for appending from its
 // start-up to its end. A record goes into both whole or into neither.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "zorvan/line_io.h"
 #include "zorvan/record_files.h"
@@ -14,8 +13,8 @@ namespace zorvan {
 class AppendedList {
   public:
     // Opens for appending; the file is created when missing.
-    bool open(std::string_view path);
-    const std::string& path() const { return path_; }
+    bool open(const std::filesystem::path& path);
+    const std::filesystem::path& path() const { return path_; }
     LineWriter& writer() { return writer_; }
 
     void mark();      // remembers the list's length now
@@ -23,7 +22,7 @@ class AppendedList {
     void cut_back();  // back to the marked length, then appending again
 
   private:
-    std::string path_;
+    std::filesystem::path path_;
     LineWriter writer_;
     std::optional<std::uintmax_t> marked_length_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // Whether a path names a plain file, and how the file system spells its name.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,16 @@ struct Lookup {
 // does an empty path. Failed when the system refuses the path (absent drive,
 // malformed name, no access). Linux: a name starting with "." is hidden;
 // FIFOs, sockets and devices never match and are never opened.
-Lookup file_lookup(std::string_view path);
+Lookup file_lookup(const std::filesystem::path& path);
+
+// A path from a record file, in code page 1251. (The text overloads keep a
+// text from ever being taken for a path of the system's own form.)
+Lookup file_lookup(std::string_view cp1251_path);
+inline Lookup file_lookup(const std::string& cp1251_path) {
+    return file_lookup(std::string_view(cp1251_path));
+}
+inline Lookup file_lookup(const char* cp1251_path) {
+    return file_lookup(std::string_view(cp1251_path));
+}
 
 }  // namespace zorvan

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing text files line by line (code page 1251 bytes).
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,12 +15,12 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 class LineReader {
   public:
     LineReader() = default;
-    explicit LineReader(std::string_view path) { open(path); }
+    explicit LineReader(const std::filesystem::path& path) { open(path); }
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    bool open(std::string_view path);  // false when the file cannot be opened
+    bool open(const std::filesystem::path& path);  // false when the file cannot be opened
     bool is_open() const { return file_ != nullptr; }
     // Next line into `line`; false at end of file or on a read error.
     bool next(std::string& line);
@@ -44,7 +45,7 @@ class LineWriter {
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
 
-    bool open(std::string_view path, Mode mode);
+    bool open(const std::filesystem::path& path, Mode mode);
     bool is_open() const { return file_ != nullptr; }
     bool write(std::string_view text);
     bool flush();  // to the operating system, and on to the disk
@@ -56,7 +57,7 @@ class LineWriter {
 };
 
 // Rename `from` over `to`, replacing it whole; true once the new name is on the disk.
-bool replace_file(std::string_view from, std::string_view to);
-bool remove_file(std::string_view path);
+bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to);
+bool remove_file(const std::filesystem::path& path);
 
 }  // namespace zorvan

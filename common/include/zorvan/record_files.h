@@ -1,6 +1,7 @@
 #pragma once
 // The four record files that pass between the programs.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,11 @@ inline constexpr std::string_view kFindingsName = "result.zrx";
 std::string computer_findings_name(std::int64_t computer);
 
 // Where the record files lie in a program folder.
-std::string games_list_path(std::string_view program_folder);
-std::string scan_list_path(std::string_view program_folder);
-std::string findings_path(std::string_view program_folder);
-std::string computer_findings_path(std::string_view program_folder, std::int64_t computer);
+std::filesystem::path games_list_path(const std::filesystem::path& program_folder);
+std::filesystem::path scan_list_path(const std::filesystem::path& program_folder);
+std::filesystem::path findings_path(const std::filesystem::path& program_folder);
+std::filesystem::path computer_findings_path(const std::filesystem::path& program_folder,
+                                             std::int64_t computer);
 
 // Three lines of the scan list.
 struct ScanEntry {

@@ -1,7 +1,8 @@
 #pragma once
 // The operating system's side of a file written under a temporary name: every
-// write lands whole or is reported. Paths are code page 1251 texts.
+// write lands whole or is reported.
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 namespace zorvan {
@@ -15,7 +16,7 @@ class StagedFile {
 
     // A new file: whatever stood under the name (a file, a link, a FIFO) is
     // removed first, and nothing is followed or written through.
-    bool create(std::string_view path);
+    bool create(const std::filesystem::path& path);
     bool write_all(std::string_view bytes);
     // True only when the data reached the disk and the close succeeded; the
     // file is closed either way.
@@ -28,6 +29,6 @@ class StagedFile {
 
 // True when `path` names nothing yet, or a plain file this process may write:
 // what a file must allow before a run may put a new one in its place.
-bool may_replace(std::string_view path);
+bool may_replace(const std::filesystem::path& path);
 
 }  // namespace zorvan

@@ -1,14 +1,14 @@
 #pragma once
 // File names and descriptors as the POSIX calls take them (system_files.cpp).
+#include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace zorvan {
 
-// The path as the system wants it (UTF-8); empty for a path the system cannot
+// The path as the system call takes it; empty for a path the system cannot
 // hold (empty, or holding a NUL byte, which could only name some other file).
-std::optional<std::string> system_path(std::string_view path);
+std::optional<std::string> system_path(const std::filesystem::path& path);
 
 // Opens without blocking (a FIFO without a writer or reader would otherwise
 // wait forever), then makes the descriptor blocking again. -1 on failure.

@@ -22,13 +22,14 @@ std::string_view bare_name(std::string_view path) {
 
 }  // namespace
 
-Lookup file_lookup(std::string_view path) {
+Lookup file_lookup(const std::filesystem::path& file) {
+    const std::string& path = file.native();
     if (path.empty()) return answer(Lookup::Answer::Empty);
-    if (path.find('\0') != std::string_view::npos) return answer(Lookup::Answer::Failed);
+    if (path.find('\0') != std::string::npos) return answer(Lookup::Answer::Failed);
     // stat follows symbolic links and never opens the file, so FIFOs and
     // devices are only looked at.
     struct stat info {};
-    if (stat(cp1251_to_utf8(path).c_str(), &info) != 0) {
+    if (stat(path.c_str(), &info) != 0) {
         const bool absent = errno == ENOENT || errno == ENOTDIR;
         return answer(absent ? Lookup::Answer::Empty : Lookup::Answer::Failed);
     }
@@ -36,7 +37,7 @@ Lookup file_lookup(std::string_view path) {
     if (!S_ISREG(info.st_mode) || name.empty() || name.front() == '.') {
         return answer(Lookup::Answer::Empty);
     }
-    return answer(Lookup::Answer::Found, std::string(name));
+    return answer(Lookup::Answer::Found, cp1251(name));
 }
 
 }  // namespace zorvan

@@ -8,14 +8,14 @@
 #include <cstdio>
 
 #include "posix/descriptors.h"
-#include "zorvan/cp1251.h"
 #include "zorvan/line_io.h"
 
 namespace zorvan {
 
-std::optional<std::string> system_path(std::string_view path) {
-    if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
-    return cp1251_to_utf8(path);
+std::optional<std::string> system_path(const std::filesystem::path& path) {
+    const std::string& name = path.native();
+    if (name.empty() || name.find('\0') != std::string::npos) return std::nullopt;
+    return name;
 }
 
 int open_descriptor(const std::string& path, int flags) {
@@ -44,7 +44,7 @@ std::FILE* stream_of(int fd, const char* mode) {
 
 }  // namespace
 
-std::FILE* open_for_reading(std::string_view path) {
+std::FILE* open_for_reading(const std::filesystem::path& path) {
     const auto name = system_path(path);
     if (!name) return nullptr;
     const int fd = open_descriptor(*name, O_RDONLY);
@@ -56,7 +56,7 @@ std::FILE* open_for_reading(std::string_view path) {
     return stream_of(fd, "rb");
 }
 
-std::FILE* open_for_writing(std::string_view path, bool append) {
+std::FILE* open_for_writing(const std::filesystem::path& path, bool append) {
     const auto name = system_path(path);
     if (!name) return nullptr;
     const int fd = open_descriptor(*name, O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC));
@@ -84,14 +84,14 @@ bool sync_folder_of(const std::string& path) {
 
 }  // namespace
 
-bool replace_file(std::string_view from, std::string_view to) {
+bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to) {
     const auto source = system_path(from);
     const auto target = system_path(to);
     return source && target && std::rename(source->c_str(), target->c_str()) == 0 &&
            sync_folder_of(*target);
 }
 
-bool remove_file(std::string_view path) {
+bool remove_file(const std::filesystem::path& path) {
     const auto name = system_path(path);
     return name && ::unlink(name->c_str()) == 0;
 }

@@ -13,10 +13,9 @@ Lookup answer(Lookup::Answer kind, std::string name = {}) {
 
 // A drive letter that names no drive is refused outright rather than answered
 // empty (FindFirstFileW would only say "path not found").
-bool names_absent_drive(std::string_view path) {
-    if (path.size() < 2 || path[1] != ':') return false;
-    const wchar_t root[] = {static_cast<wchar_t>(static_cast<unsigned char>(path[0])), L':', L'\\',
-                            L'\0'};
+bool names_absent_drive(std::wstring_view path) {
+    if (path.size() < 2 || path[1] != L':') return false;
+    const wchar_t root[] = {path[0], L':', L'\\', L'\0'};
     return GetDriveTypeW(root) == DRIVE_NO_ROOT_DIR;
 }
 
@@ -27,15 +26,16 @@ bool is_plain_file(DWORD attributes) {
 
 }  // namespace
 
-Lookup file_lookup(std::string_view path) {
+Lookup file_lookup(const std::filesystem::path& file) {
+    const std::wstring& path = file.native();
     if (path.empty()) return answer(Lookup::Answer::Empty);
     // Wildcards would make FindFirstFileW search a pattern; in a path they are malformed.
-    if (path.find_first_of(std::string_view("*?\0", 3)) != std::string_view::npos) {
+    if (path.find_first_of(std::wstring_view(L"*?\0", 3)) != std::wstring::npos) {
         return answer(Lookup::Answer::Failed);
     }
     if (names_absent_drive(path)) return answer(Lookup::Answer::Failed);
     WIN32_FIND_DATAW found{};
-    const HANDLE search = FindFirstFileW(wide_text(path).c_str(), &found);
+    const HANDLE search = FindFirstFileW(path.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         const bool absent = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;

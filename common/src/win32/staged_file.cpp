@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "zorvan/wide_text.h"
-
 namespace zorvan {
 
 namespace {
@@ -16,12 +14,12 @@ HANDLE as_handle(std::intptr_t handle) {
 
 }  // namespace
 
-bool StagedFile::create(std::string_view path) {
+bool StagedFile::create(const std::filesystem::path& path) {
     close();
-    if (path.find('\0') != std::string_view::npos) return false;
+    if (path.native().find(L'\0') != std::wstring::npos) return false;
     // Always a new file of our own: a link or file left under the name goes
     // first, and the exclusive create opens no reparse point it might meet.
-    const std::wstring name = wide_text(path);
+    const std::wstring& name = path.native();
     // DeleteFileW removes a symbolic link itself, never its target.
     if (!DeleteFileW(name.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) return false;
     const HANDLE file =
@@ -59,9 +57,9 @@ void StagedFile::close() {
     handle_ = -1;
 }
 
-bool may_replace(std::string_view path) {
-    if (path.find('\0') != std::string_view::npos) return false;
-    const std::wstring native = wide_text(path);
+bool may_replace(const std::filesystem::path& path) {
+    const std::wstring& native = path.native();
+    if (native.find(L'\0') != std::wstring::npos) return false;
     const DWORD attributes = GetFileAttributesW(native.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
