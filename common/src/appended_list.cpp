@@ -4,7 +4,15 @@ namespace zorvan {
 
 bool AppendedList::open(const std::filesystem::path& path) {
     path_ = path;
-    return writer_.open(path_, LineWriter::Mode::Append);
+    if (writer_.open(path_, LineWriter::Mode::Append) && writer_.is_plain_file_at(path_)) {
+        return true;
+    }
+    writer_.close();
+    return false;
+}
+
+bool AppendedList::still_at_path() {
+    return writer_.is_plain_file_at(path_) || open(path_);
 }
 
 void AppendedList::mark() {
@@ -28,6 +36,8 @@ void AppendedList::cut_back() {
 
 const AppendedList* append_record(AppendedList& games_list, AppendedList& scan_list,
                                   const ScanEntry& entry) {
+    if (!games_list.still_at_path()) return &games_list;
+    if (!scan_list.still_at_path()) return &scan_list;
     games_list.mark();
     scan_list.mark();
     const AppendedList* failed = nullptr;

@@ -14,6 +14,10 @@ bool LineWriter::open(const std::filesystem::path& path, Mode mode) {
     return file_ != nullptr;
 }
 
+bool LineWriter::is_plain_file_at(const std::filesystem::path& path) const {
+    return file_ && is_plain_file(file_) && names_open_file(path, file_);
+}
+
 bool LineWriter::write(std::string_view text) {
     bool written = file_ != nullptr;
     if (written) {

@@ -16,4 +16,12 @@ std::FILE* open_for_writing(const std::filesystem::path& path, bool append);
 // Hands the file's written data on to the disk; false when the system refuses.
 bool sync_to_disk(std::FILE* file);
 
+// An open file that is a plain file on a disk (no FIFO, device or folder).
+bool is_plain_file(std::FILE* file);
+
+// Whether `path` names the very file that is open (the same device and inode,
+// or on Windows the same volume and file ID): false once the name was removed,
+// renamed over or replaced.
+bool names_open_file(const std::filesystem::path& path, std::FILE* file);
+
 }  // namespace zorvan

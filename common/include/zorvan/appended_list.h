@@ -12,8 +12,12 @@ namespace zorvan {
 
 class AppendedList {
   public:
-    // Opens for appending; the file is created when missing.
+    // Opens for appending; the file is created when missing. Only a plain file
+    // is taken (never a FIFO, a device or a link to one).
     bool open(const std::filesystem::path& path);
+    // The list is open, and its path still names the file it holds; when not
+    // (removed, renamed over, replaced), the file now at the path is opened.
+    bool still_at_path();
     const std::filesystem::path& path() const { return path_; }
     LineWriter& writer() { return writer_; }
 
@@ -28,9 +32,9 @@ class AppendedList {
 };
 
 // The games list gains the entry's name, the scan list the entry, each on the
-// disk before the call returns. After a failed write (a full disk) both are cut
-// back to their length before the record, so another try leaves no half line
-// and no shifted scan entry. Answers the list that failed, or nullptr.
+// disk before the call returns, and only where each list's path leads now. After a failed write (a
+// full disk) both are cut back to their length before the record, so another try leaves no half
+// line and no shifted scan entry. Answers the list that failed, or nullptr.
 const AppendedList* append_record(AppendedList& games_list, AppendedList& scan_list,
                                   const ScanEntry& entry);
 

@@ -47,6 +47,8 @@ class LineWriter {
 
     bool open(const std::filesystem::path& path, Mode mode);
     bool is_open() const { return file_ != nullptr; }
+    // The open file is a plain file, and `path` still names it.
+    bool is_plain_file_at(const std::filesystem::path& path) const;
     bool write(std::string_view text);
     bool flush();  // to the operating system, and on to the disk
     bool close();  // true only when every write, the flush and the close succeeded

@@ -84,6 +84,17 @@ bool sync_folder_of(const std::string& path) {
 
 }  // namespace
 
+bool is_plain_file(std::FILE* file) {
+    return is_plain_file(fileno(file));
+}
+
+bool names_open_file(const std::filesystem::path& path, std::FILE* file) {
+    struct stat named {
+    }, open{};
+    return stat(path.c_str(), &named) == 0 && fstat(fileno(file), &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
 bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to) {
     const auto source = system_path(from);
     const auto target = system_path(to);
