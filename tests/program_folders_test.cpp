@@ -12,11 +12,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "zorvan/testing/temp_folder.h"
@@ -109,8 +111,14 @@ class StartedProgram {
         // Linux windows carry the program's process id; Wine's carry its class.
         const std::string which =
             platform_.wine ? "--class '^" + class_name_ + "$'" : "--pid " + std::to_string(pid_);
-        const std::string window =
-            output_of("timeout 120 xdotool search --sync --onlyvisible " + which + " | head -n1");
+        // Polled rather than waited for with --sync, which gives up when some
+        // other window goes while it looks.
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        std::string window;
+        while (window.empty() && std::chrono::steady_clock::now() < give_up) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            window = output_of("xdotool search --onlyvisible " + which + " 2>/dev/null | head -n1");
+        }
         if (window.empty()) return std::nullopt;
         const std::string id = window.substr(0, window.find('\n'));
         window_pid_ = std::atoi(output_of("xdotool getwindowpid " + id).c_str());

@@ -31,10 +31,11 @@ class AppendedList {
     std::optional<std::uintmax_t> marked_length_;
 };
 
-// The games list gains the entry's name, the scan list the entry, each on the
-// disk before the call returns, and only where each list's path leads now. After a failed write (a
-// full disk) both are cut back to their length before the record, so another try leaves no half
-// line and no shifted scan entry. Answers the list that failed, or nullptr.
+// The games list gains the entry's name, the scan list the entry, each in the
+// file its path leads to now and on the disk before the call returns. After a
+// failed write (a full disk) both are cut back to their length before the
+// record, so another try leaves no half line and no shifted scan entry.
+// Answers the list that failed, or nullptr.
 const AppendedList* append_record(AppendedList& games_list, AppendedList& scan_list,
                                   const ScanEntry& entry);
 
