@@ -13,6 +13,7 @@
 #include "fl_headers.h"
 #include "forms/form.h"
 #include "forms/twips.h"
+#include "item_list.h"
 #include "on_screen.h"
 #include "zorvan/cp1251.h"
 
@@ -21,6 +22,7 @@ namespace {
 using forms::Control;
 using forms::Form;
 using forms::Kind;
+using forms::fltk::ItemList;
 using forms::fltk::testing::missing_screen_tool;
 using forms::fltk::testing::ShownForm;
 using forms::fltk::testing::wait_until;
@@ -94,18 +96,18 @@ TEST_F(WindowTest, ProgramChangesReachTheWidgets) {
     t.caption.set_text("Label");
 
     EXPECT_STREQ(widget<Fl_Input>(t.name).value(), "Привет");
-    auto& list = widget<Fl_Hold_Browser>(t.items);
-    EXPECT_EQ(list.size(), 3);
-    EXPECT_EQ(list.value(), 2);
-    EXPECT_STREQ(list.text(2), "@b bold?");
-    EXPECT_EQ(list.format_char(), 0);
+    auto& list = widget<ItemList>(t.items);
+    EXPECT_EQ(list.rows(), 3);
+    EXPECT_EQ(list.selected(), 1);
+    EXPECT_EQ(list.row_text(1), "@b bold?");
     auto& combo = widget<Fl_Input_Choice>(t.pick);
     EXPECT_EQ(combo.menubutton()->size(), 3);  // two entries and the end mark
     EXPECT_STREQ(screen->window().window().label(), "Проверка");
     EXPECT_STREQ(widget<Fl_Box>(t.caption).label(), "Label");
 
     t.items.clear();
-    EXPECT_EQ(list.size(), 0);
+    EXPECT_EQ(list.rows(), 0);
+    EXPECT_EQ(list.selected(), -1);
     t.frame.set_enabled(false);
     EXPECT_FALSE(widget<Fl_Input>(t.name).active_r());
     EXPECT_FALSE(list.active_r());
