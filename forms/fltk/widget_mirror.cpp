@@ -1,5 +1,7 @@
 #include "widget_mirror.h"
 
+#include <algorithm>
+
 #include "fl_headers.h"
 #include "fltk_text.h"
 #include "item_list.h"
@@ -24,6 +26,14 @@ void add_entries(Fl_Widget& widget, const Control& control, std::size_t from) {
         combo.add_entry(menu_text(control.items()[i]));
 }
 
+// A caption shows no more characters than its widget has pixels. The rest,
+// however long, never reaches FLTK, which draws a line with one X request
+// (X refuses one of 256 KiB and ends the program).
+std::string_view shown_caption(const Fl_Widget& widget, std::string_view caption) {
+    const auto most = static_cast<std::size_t>(std::max(1, widget.w() * widget.h()));
+    return caption.substr(0, most);
+}
+
 }  // namespace
 
 void mirror_text(Fl_Widget& widget, const Control& control) {
@@ -34,7 +44,7 @@ void mirror_text(Fl_Widget& widget, const Control& control) {
         case Kind::Frame:
         case Kind::Label:
         case Kind::Button:
-            widget.copy_label(label_text(control.text()).c_str());
+            widget.copy_label(label_text(shown_caption(widget, control.text())).c_str());
             break;
         case Kind::TextBox:
             show_value(static_cast<Fl_Input&>(widget), control.text());
