@@ -1,5 +1,6 @@
 #pragma once
 // One control's native window, and what the backend keeps beside it.
+#include <cstddef>
 #include <memory>
 
 #include "forms/control.h"
@@ -15,6 +16,7 @@ struct Widget {
     HWND hwnd = nullptr;
     HWND typing = nullptr;  // where keys are typed: the edit itself, or a combo box's inner edit
     bool frozen = false;    // redraw is off while one reaction adds entries
+    std::size_t room = 0;   // entries a list box has storage for (LB_INITSTORAGE)
     bool choosing = false;  // a combo box writes the entry chosen from its list into its field
     struct Press {
         bool held = false;      // the mouse button went down in the list box
