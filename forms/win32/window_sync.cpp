@@ -109,7 +109,8 @@ void FormWindow::show_new_entry(Widget& widget) {
     if (widget.control.kind() == Kind::ListBox) make_room(widget);
     UINT add = widget.control.kind() == Kind::ListBox ? LB_ADDSTRING : CB_ADDSTRING;
     std::wstring entry = to_wide(widget.control.items().back());
-    SendMessageW(widget.hwnd, add, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    CallWindowProcW(widget.own_procedure, widget.hwnd, add, 0,
+                    reinterpret_cast<LPARAM>(entry.c_str()));
 }
 
 void FormWindow::show_cleared(Widget& widget) {
