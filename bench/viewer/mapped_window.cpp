@@ -33,8 +33,7 @@ int ignore_error(Display*, XErrorEvent*) {
 
 bool viewable(Display* display, Window window) {
     XWindowAttributes attributes{};
-    return XGetWindowAttributes(display, window, &attributes) &&
-           attributes.map_state == IsViewable;
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
 // Any top-level window created after the start is the program's (FLTK makes

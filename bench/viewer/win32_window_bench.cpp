@@ -118,14 +118,13 @@ KeyTimes time_headless_keys(const Room& room) {
 // A bare list box as the viewer's, filled with `entries` between redraw off
 // and on, storage taken first or not; the texts are converted beforehand.
 double time_bare_fill(const std::vector<std::wstring>& entries, bool take_storage) {
-    HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                                WS_POPUP | WS_VISIBLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
-                                    WS_VSCROLL,
-                                0, 0, 160, 95, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND list =
+        CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+                        WS_POPUP | WS_VISIBLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, 0,
+                        0, 160, 95, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     const auto start = Clock::now();
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    if (take_storage)
-        SendMessageW(list, LB_INITSTORAGE, entries.size(), entries.size() * 40);
+    if (take_storage) SendMessageW(list, LB_INITSTORAGE, entries.size(), entries.size() * 40);
     for (const std::wstring& entry : entries)
         SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
@@ -141,7 +140,8 @@ std::vector<std::wstring> catalogue(const Room& room) {
     Form1 viewer(fakes.services, room.folder, "255", "");
     viewer.form().load();
     std::vector<std::wstring> entries;
-    for (std::string_view entry : viewer.List1.items()) entries.push_back(forms::win32::to_wide(entry));
+    for (std::string_view entry : viewer.List1.items())
+        entries.push_back(forms::win32::to_wide(entry));
     return entries;
 }
 

@@ -4,8 +4,8 @@
 // baseline in the same run (the empty room; the same keys with no window).
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -50,13 +50,14 @@ std::vector<Keystroke> keystrokes(const std::string& typed) {
     std::vector<Keystroke> keys;
     for (std::size_t i = 1; i <= typed.size(); ++i)
         keys.push_back({static_cast<unsigned char>(typed[i - 1]), typed.substr(0, i)});
-    for (std::size_t i = typed.size(); i-- > 0;) keys.push_back({kBackSpaceKey, typed.substr(0, i)});
+    for (std::size_t i = typed.size(); i-- > 0;)
+        keys.push_back({kBackSpaceKey, typed.substr(0, i)});
     return keys;
 }
 
 struct KeyTimes {
     std::vector<double> all_ms;
-    double clearing_ms = 0;  // the slowest key that emptied the box
+    double clearing_ms = 0;           // the slowest key that emptied the box
     std::vector<std::size_t> listed;  // List1's entry count after each key of the last round
 };
 
@@ -132,7 +133,8 @@ KeyTimes time_headless_keys(const Room& room) {
     KeyTimes times;
     for (int round = 0; round < kRounds; ++round) {
         for (const Keystroke& key : keystrokes(room.filter_text)) {
-            const Timing one = time_runs(1, [&](int) { viewer.game.user_set_text(key.text_after); });
+            const Timing one =
+                time_runs(1, [&](int) { viewer.game.user_set_text(key.text_after); });
             note(times, key, one.median_ms, viewer.List1.items().size(), round);
         }
     }

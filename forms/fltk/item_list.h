@@ -34,8 +34,8 @@ class ItemList final : public Fl_Group {
     void show_selection(int index);
 
     int rows() const { return static_cast<int>(entries_.size()); }  // one per entry
-    int selected() const { return selected_; }                       // -1: none
-    int top() const { return top_; }            // the first row in view
+    int selected() const { return selected_; }                      // -1: none
+    int top() const { return top_; }                                // the first row in view
     int row_height() const;
     // What row `index` shows, in UTF-8: the start of its entry that fits.
     std::string row_text(int index) const;

@@ -21,8 +21,7 @@ bool is_enter(int key) {
 // by itself too, when a window comes back after a message box or a dialog
 // (to its first widget that takes the focus), and that is no user's choice.
 bool moves_focus(int event) {
-    return event == FL_PUSH || event == FL_RELEASE || event == FL_KEYBOARD ||
-           event == FL_SHORTCUT;
+    return event == FL_PUSH || event == FL_RELEASE || event == FL_KEYBOARD || event == FL_SHORTCUT;
 }
 
 bool takes_text(const Control& control) {
@@ -133,7 +132,8 @@ void FormWindow::widget_callback(Fl_Widget* widget, void* data) {
             }
             break;
         case Kind::ListBox:
-            pending.push_back({&control, Action::Select, static_cast<ItemList*>(widget)->selected()});
+            pending.push_back(
+                {&control, Action::Select, static_cast<ItemList*>(widget)->selected()});
             break;
         default:
             pending.push_back({&control, Action::Click, 0});

@@ -67,8 +67,10 @@ class RunningProgram {
     // The id of its mapped window, once there; empty when none came.
     std::string window() {
         std::string id;
-        wait_for([&] { return !(id = xdotool_answer("search --onlyvisible --pid " +
-                                                    std::to_string(pid_))).empty(); });
+        wait_for([&] {
+            return !(id = xdotool_answer("search --onlyvisible --pid " + std::to_string(pid_)))
+                        .empty();
+        });
         return id;
     }
     std::string errors() const { return zorvan::testing::read_bytes(errors_); }
@@ -76,7 +78,8 @@ class RunningProgram {
   private:
     template <class Done>
     static void wait_for(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(patience);
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(patience);
         while (!done() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
