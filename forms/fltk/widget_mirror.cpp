@@ -21,9 +21,10 @@ void show_value(Fl_Input& input, const std::string& text) {
 void add_entries(Fl_Widget& widget, const Control& control, std::size_t from) {
     if (control.kind() == Kind::ListBox) static_cast<ItemList&>(widget).entries_added();
     if (control.kind() != Kind::ComboBox) return;
-    auto& combo = static_cast<ComboWidget&>(widget);
+    std::vector<std::string> labels;
     for (std::size_t i = from; i < control.items().size(); ++i)
-        combo.add_entry(menu_text(control.items()[i]));
+        labels.push_back(menu_text(control.items()[i]));
+    static_cast<ComboWidget&>(widget).add_entries(std::move(labels));
 }
 
 // A caption shows no more characters than its widget has pixels. The rest,

@@ -89,8 +89,8 @@ ComboWidget::ComboWidget(int x, int y, int w, int h) : Fl_Input_Choice(x, y, w, 
     publish();
 }
 
-void ComboWidget::add_entry(std::string label) {
-    labels_.push_back(std::move(label));
+void ComboWidget::add_entries(std::vector<std::string> labels) {
+    for (std::string& label : labels) labels_.push_back(std::move(label));
     publish();
 }
 

@@ -55,7 +55,7 @@ class PictureBox final : public Fl_Widget {
 class ComboWidget final : public Fl_Input_Choice {
   public:
     ComboWidget(int x, int y, int w, int h);
-    void add_entry(std::string label);
+    void add_entries(std::vector<std::string> labels);  // the menu is rebuilt once
     void clear_entries();
 
   private:
