@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Form1.h"
 #include "fl_headers.h"
 #include "forms/testing/fakes.h"
 #include "item_list.h"
 #include "on_screen.h"
+#include "sERVER/Form1.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/testing/temp_folder.h"
 
