@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "Form1.h"
 #include "bench_room.h"
 #include "display.h"
 #include "fl_headers.h"
 #include "forms/testing/fakes.h"
 #include "mapped_window.h"
+#include "sERVER/Form1.h"
 #include "timing.h"
 #include "window.h"
 #include "x_keys.h"

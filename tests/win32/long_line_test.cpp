@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "Form1.h"
 #include "forms/testing/fakes.h"
+#include "sERVER/Form1.h"
 #include "shown_window.h"
 #include "zorvan/testing/temp_folder.h"
 
