@@ -158,9 +158,8 @@ void FormWindow::make_room(Widget& widget) {
     const std::size_t count = widget.control.items().size();
     if (count <= widget.room) return;
     const std::size_t more = std::max<std::size_t>(count, 64);
-    const std::size_t text_bytes =
-        more * (widget.control.items().back().size() + 1) * sizeof(wchar_t);
-    SendMessageW(widget.hwnd, LB_INITSTORAGE, more, static_cast<LPARAM>(text_bytes));
+    // No string memory asked ahead: one long entry must not make it guess gigabytes.
+    SendMessageW(widget.hwnd, LB_INITSTORAGE, more, 0);
     widget.room = count + more;
 }
 
