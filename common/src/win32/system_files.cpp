@@ -59,9 +59,9 @@ std::optional<std::uint64_t> file_length(std::string_view path) {
 
 bool cut_file(std::string_view path, std::uint64_t length) {
     if (!usable_path(path)) return false;
-    const HANDLE file = CreateFileW(wide_text(path).c_str(), GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileW(wide_text(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER end{};
     end.QuadPart = static_cast<LONGLONG>(length);
