@@ -15,8 +15,8 @@ class Win32MessageBox final : public MessageBox {
   public:
     void show(std::string_view text, Icon icon, std::string_view title) override {
         UINT style = MB_OK | (icon == Icon::Critical ? MB_ICONSTOP : 0);
-        MessageBoxW(win32::dialog_owner(), win32::to_wide(text).c_str(), win32::to_wide(title).c_str(),
-                    style);
+        MessageBoxW(win32::dialog_owner(), win32::to_wide(text).c_str(),
+                    win32::to_wide(title).c_str(), style);
     }
 };
 
@@ -32,8 +32,9 @@ class Win32WebOpener final : public WebOpener {
         static const HRESULT com =
             CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
         (void)com;
-        HINSTANCE result = ShellExecuteW(win32::dialog_owner(), L"open", win32::to_wide(address).c_str(),
-                                         nullptr, nullptr, SW_SHOWNORMAL);
+        HINSTANCE result =
+            ShellExecuteW(win32::dialog_owner(), L"open", win32::to_wide(address).c_str(), nullptr,
+                          nullptr, SW_SHOWNORMAL);
         return static_cast<int>(reinterpret_cast<INT_PTR>(result));
     }
 };
