@@ -16,9 +16,7 @@ bool AppendedList::still_at_path() {
 }
 
 void AppendedList::mark() {
-    std::error_code error;
-    const std::uintmax_t length = std::filesystem::file_size(path_, error);
-    marked_length_ = error ? std::nullopt : std::optional(length);
+    marked_length_ = file_length(path_);
 }
 
 bool AppendedList::flush() {
@@ -29,8 +27,7 @@ bool AppendedList::flush() {
 // the cut.
 void AppendedList::cut_back() {
     writer_.close();
-    std::error_code ignored;
-    if (marked_length_) std::filesystem::resize_file(path_, *marked_length_, ignored);
+    if (marked_length_) cut_file(path_, *marked_length_);
     writer_.open(path_, LineWriter::Mode::Append);
 }
 

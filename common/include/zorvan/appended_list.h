@@ -28,7 +28,7 @@ class AppendedList {
   private:
     std::filesystem::path path_;
     LineWriter writer_;
-    std::optional<std::uintmax_t> marked_length_;
+    std::optional<std::uint64_t> marked_length_;
 };
 
 // The games list gains the entry's name, the scan list the entry, each in the

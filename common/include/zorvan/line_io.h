@@ -1,7 +1,9 @@
 #pragma once
 // Reading and writing text files line by line (code page 1251 bytes).
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,5 +63,9 @@ class LineWriter {
 // Rename `from` over `to`, replacing it whole; true once the new name is on the disk.
 bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to);
 bool remove_file(const std::filesystem::path& path);
+// A file's length in bytes; none when it cannot be asked.
+std::optional<std::uint64_t> file_length(const std::filesystem::path& path);
+// Cuts an existing file back to `length` bytes.
+bool cut_file(const std::filesystem::path& path, std::uint64_t length);
 
 }  // namespace zorvan

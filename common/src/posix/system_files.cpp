@@ -107,4 +107,16 @@ bool remove_file(const std::filesystem::path& path) {
     return name && ::unlink(name->c_str()) == 0;
 }
 
+std::optional<std::uint64_t> file_length(const std::filesystem::path& path) {
+    const auto name = system_path(path);
+    struct stat info {};
+    if (!name || ::stat(name->c_str(), &info) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
+bool cut_file(const std::filesystem::path& path, std::uint64_t length) {
+    const auto name = system_path(path);
+    return name && ::truncate(name->c_str(), static_cast<off_t>(length)) == 0;
+}
+
 }  // namespace zorvan

@@ -80,4 +80,22 @@ bool remove_file(const std::filesystem::path& path) {
     return usable_path(path) && DeleteFileW(path.c_str()) != 0;
 }
 
+std::optional<std::uint64_t> file_length(const std::filesystem::path& path) {
+    WIN32_FILE_ATTRIBUTE_DATA info{};
+    if (!usable_path(path) || !GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &info))
+        return std::nullopt;
+    return (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+}
+
+bool cut_file(const std::filesystem::path& path, std::uint64_t length) {
+    if (!usable_path(path)) return false;
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER end{};
+    end.QuadPart = static_cast<LONGLONG>(length);
+    const bool cut = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+    return CloseHandle(file) && cut;
+}
+
 }  // namespace zorvan
