@@ -98,6 +98,7 @@ TEST_F(EditorTest, RootFolderIsRefusedBeforeAnyFileIsTouched) {
     Форма1 editor(fakes.services, root);
     editor.form().load();
     EXPECT_TRUE(editor.form().ended());
+    EXPECT_EQ(editor.form().exit_status(), 1);
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, cp1251("Расположение программы в корневом каталоге недопустимо"));
     EXPECT_EQ(messages()[0].icon, forms::Icon::Critical);
@@ -119,6 +120,7 @@ TEST_F(EditorTest, AListThatCannotBeOpenedForAppendingEndsTheProgram) {
 
         Форма1& editor = start();
         EXPECT_TRUE(editor.form().ended());
+        EXPECT_EQ(editor.form().exit_status(), 1);
         ASSERT_EQ(messages().size(), 1u);
         EXPECT_EQ(messages()[0].text,
                   cp1251("Не удалось открыть файл для записи\r\n") + folder.path(blocked));

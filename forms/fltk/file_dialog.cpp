@@ -7,7 +7,7 @@
 
 namespace forms::fltk {
 
-std::string LinuxFileDialog::choose(const FileFilter& filter, std::string_view initial_folder) {
+FileChoice LinuxFileDialog::choose(const FileFilter& filter, std::string_view initial_folder) {
     if (!display_ready()) return {};
     Fl_Native_File_Chooser chooser(Fl_Native_File_Chooser::BROWSE_FILE);
     std::string filters = fltk_filter(filter);
@@ -15,7 +15,9 @@ std::string LinuxFileDialog::choose(const FileFilter& filter, std::string_view i
     if (!filters.empty()) chooser.filter(filters.c_str());
     if (!folder.empty()) chooser.directory(folder.c_str());
     if (chooser.show() != 0 || chooser.filename() == nullptr) return {};
-    return zorvan::utf8_to_cp1251(chooser.filename()).value_or(std::string());
+    auto chosen = zorvan::utf8_to_cp1251(chooser.filename());
+    if (!chosen) return FileChoice::unstorable_path();
+    return FileChoice(std::move(*chosen));
 }
 
 }  // namespace forms::fltk
