@@ -1,8 +1,9 @@
 // Browse (Комманда1's Click): the first path from the Open-file dialog, and the
 // second path derived from it by replacing one character.
+#include "browse.h"
+
 #include <string>
 
-#include "browse.h"
 #include "form1.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/numbers.h"

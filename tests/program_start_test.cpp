@@ -150,10 +150,8 @@ TEST(LinuxViewerStart, ARefusedComputerCountEndsWithStatus1) {
               (std::set<std::string>{"Zorvan-Configuration", "Zorvan-Server"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, ProgramStart,
-    ::testing::Values(kLinux, kWindows),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart, ::testing::Values(kLinux, kWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace program_start

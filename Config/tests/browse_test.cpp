@@ -120,7 +120,8 @@ TEST_F(EditorTest, AChosenPathTheCodePageCannotHoldIsRefusedNamingTheBox) {
     EXPECT_EQ(editor.path2.text(), "");
     EXPECT_EQ(editor.CD.initial_folder, "");
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].text, cp1251("Поле «Путь №1» содержит символ, который нельзя сохранить"));
+    EXPECT_EQ(messages()[0].text,
+              cp1251("Поле «Путь №1» содержит символ, который нельзя сохранить"));
     EXPECT_EQ(messages()[0].icon, forms::Icon::Critical);
     EXPECT_EQ(messages()[0].title, "Zorvan-Configuration");
 }

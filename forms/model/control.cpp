@@ -118,8 +118,8 @@ void Control::store_text(std::string_view text, bool unstorable) {
 
 void Control::require(bool honoured, std::string_view call) const {
     if (honoured) return;
-    throw Misuse(std::string(call) + " is never honoured by " + std::string(name_of(kind_)) +
-                 " " + name_);
+    throw Misuse(std::string(call) + " is never honoured by " + std::string(name_of(kind_)) + " " +
+                 name_);
 }
 
 void Control::raise(const std::function<void()>& handler) {

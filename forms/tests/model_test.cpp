@@ -57,12 +57,14 @@ TEST_F(ModelTest, TypingRaisesKeyPressBeforeEachCharacterArrives) {
 TEST_F(ModelTest, TypedKeysAreKeysNotText) {
     box.user_type("7\r");
     EXPECT_EQ(box.text(), "7");
-    box.user_type("\x1b" "8\b\b\b");
+    box.user_type(
+        "\x1b"
+        "8\b\b\b");
     EXPECT_EQ(box.text(), "");
-    EXPECT_EQ(events, (std::vector<std::string>{"KeyPress:55", "Change:7", "KeyPress:13",
-                                                "KeyPress:27", "KeyPress:56", "Change:78",
-                                                "KeyPress:8", "Change:7", "KeyPress:8", "Change:",
-                                                "KeyPress:8"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"KeyPress:55", "Change:7", "KeyPress:13", "KeyPress:27",
+                                        "KeyPress:56", "Change:78", "KeyPress:8", "Change:7",
+                                        "KeyPress:8", "Change:", "KeyPress:8"}));
 }
 
 // Each row a call the control's kind never honours; none may pass unnoticed.
@@ -166,8 +168,9 @@ TEST_F(ModelTest, ObserverSeesProgramChanges) {
     list.set_selected_index(0);
     list.clear();
     frame.set_enabled(false);
-    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"box:Text", "list:ItemAdded", "list:Selection",
-                                                       "list:ItemsCleared", "frame:Enabled"}));
+    EXPECT_EQ(recorder.seen,
+              (std::vector<std::string>{"box:Text", "list:ItemAdded", "list:Selection",
+                                        "list:ItemsCleared", "frame:Enabled"}));
 }
 
 TEST(ComboBoxModel, ChoosingAnEntrySetsTextThenRaisesClick) {

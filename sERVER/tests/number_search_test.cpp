@@ -109,8 +109,7 @@ TEST_F(NumberSearchTest, UnreadableFindingsFileIsReportedByName) {
     Form1& w = start("5");
     w.number.user_select(4);
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_TRUE(
-        IsCritical(messages()[0], unreadable_file_message(path_of("result5.zrx"))));
+    EXPECT_TRUE(IsCritical(messages()[0], unreadable_file_message(path_of("result5.zrx"))));
     EXPECT_TRUE(w.text.items().empty());
 }
 

@@ -142,8 +142,7 @@ TEST_F(StartupTest, UnreadableGamesListIsReportedLikeAMissingOne) {
     if (!make_unreadable("config-s.zrx")) GTEST_SKIP() << "no unreadable plain file here";
     Form1& w = start("1");
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_TRUE(
-        IsCritical(messages()[0], unreadable_file_message(path_of("config-s.zrx"))));
+    EXPECT_TRUE(IsCritical(messages()[0], unreadable_file_message(path_of("config-s.zrx"))));
     EXPECT_TRUE(w.List1.items().empty());
     EXPECT_FALSE(w.frame2.enabled());
 }

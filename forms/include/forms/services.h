@@ -10,20 +10,20 @@ namespace forms {
 enum class Icon { None, Critical };
 
 class MessageBox {
-public:
+  public:
     virtual ~MessageBox() = default;
     // Modal box with one OK button; returns when it was closed.
     virtual void show(std::string_view text, Icon icon, std::string_view title) = 0;
 };
 
 class Beep {
-public:
+  public:
     virtual ~Beep() = default;
     virtual void sound() = 0;
 };
 
 class WebOpener {
-public:
+  public:
     virtual ~WebOpener() = default;
     // Asks the desktop shell to open the address; returns its numeric result.
     virtual int open(std::string_view address) = 0;
@@ -51,7 +51,7 @@ struct FileChoice {
 };
 
 class FileDialog {
-public:
+  public:
     virtual ~FileDialog() = default;
     virtual FileChoice choose(const FileFilter& filter, std::string_view initial_folder) = 0;
 };

@@ -376,7 +376,7 @@ TEST(FileDialogTest, GivesTheChosenPathInCodePage1251OrNothingWhenCancelled) {
     wchar_t folder[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, folder);
     const std::wstring path = std::wstring(folder) + L"\x0438\x0433\x0440\x0430.exe";  // игра.exe
-    const std::wstring foreign = std::wstring(folder) + L"\x65E5\x672C.exe";  // 日本.exe
+    const std::wstring foreign = std::wstring(folder) + L"\x65E5\x672C.exe";           // 日本.exe
     touch(path);
     touch(foreign);
 
@@ -395,7 +395,8 @@ TEST(FileDialogTest, GivesTheChosenPathInCodePage1251OrNothingWhenCancelled) {
     EXPECT_FALSE(cancelled.unstorable);
 }
 
-// Counts the windows this thread creates while it is alive.
+// Counts the windows with a title bar this thread creates while it is alive
+// (not the hidden helpers: run()'s probe, a form's hidden owner).
 class WindowsMade {
   public:
     WindowsMade()
@@ -413,7 +414,10 @@ class WindowsMade {
 
   private:
     static LRESULT CALLBACK on_cbt(int code, WPARAM wparam, LPARAM lparam) {
-        if (code == HCBT_CREATEWND) ++made_;
+        if (code == HCBT_CREATEWND) {
+            const CREATESTRUCTW& made = *reinterpret_cast<CBT_CREATEWNDW*>(lparam)->lpcs;
+            if ((made.style & WS_CAPTION) == WS_CAPTION) ++made_;
+        }
         return CallNextHookEx(nullptr, code, wparam, lparam);
     }
 
