@@ -1,8 +1,10 @@
 // The window itself (its controls in their places) and its own reactions: the
 // exit button and the logo.
+#include <map>
 #include <string>
 #include <vector>
 
+#include "forms/testing/layout.h"
 #include "logo_picture.h"
 #include "viewer_room.h"
 #include "zorvan/cp1251.h"
@@ -39,68 +41,48 @@ TEST(ViewerWindow, HoldsTheControlsOfItsTableInTheirPlaces) {
     EXPECT_EQ(form.rect().width, 4290);
     EXPECT_EQ(form.rect().height, 5490);
 
-    const std::string font = "bold 8.25pt-MS-Sans-Serif-Cyrillic";
-    struct Row {
-        const char* name;
-        Kind kind;
-        const char* container;
-        forms::Rect rect;
-        const char* caption;
-        std::string settings;
-    };
-    const Row rows[] = {
-        {"Рамка1", Kind::Frame, "Form1", {120, 0, 2295, 2175}, "Поиск по номеру", ""},
-        {"number", Kind::ComboBox, "Рамка1", {120, 360, 855, 315}, " ", ""},
-        {"find", Kind::Button, "Рамка1", {1200, 360, 975, 375}, "Искать", ""},
-        {"text", Kind::ListBox, "Рамка1", {120, 840, 2055, 1230}, "", ""},
-        {"Изображение1", Kind::Image, "Form1", {2400, 360, 1950, 570}, "", "logo"},
-        {"Рамка2", Kind::Frame, "Form1", {2520, 1200, 1695, 975}, "", ""},
-        {"Label1",
-         Kind::Label,
-         "Рамка2",
-         {120, 120, 1455, 495},
-         "Нет данных о компьютерах",
-         "centred multi-line"},
-        {"err", Kind::ComboBox, "Рамка2", {480, 600, 735, 315}, "", ""},
-        {"frame2", Kind::Frame, "Form1", {120, 2160, 4095, 3255}, "Поиск по названию", ""},
-        {"game", Kind::TextBox, "frame2", {120, 360, 2415, 285}, "", ""},
-        {"List1", Kind::ListBox, "frame2", {120, 720, 2415, 1425}, "", ""},
-        {"lab1", Kind::Label, "frame2", {120, 2280, 2415, 495}, "", "centred multi-line"},
-        {"find2", Kind::Button, "frame2", {120, 2760, 2415, 375}, "Искать", ""},
-        {"Label2",
-         Kind::Label,
-         "frame2",
-         {2640, 240, 1335, 615},
-         "",
-         "centred multi-line border " + font},
-        {"res", Kind::ListBox, "frame2", {2640, 960, 615, 1230}, "", ""},
-        {"l1", Kind::Label, "frame2", {3360, 960, 615, 375}, "", "centred"},
-        {"l2", Kind::Label, "frame2", {3360, 1440, 615, 375}, "", "centred"},
-        {"Комманда1",
-         Kind::Button,
-         "frame2",
-         {2880, 2400, 1095, 735},
-         "ВЫХОД",
-         "bold underlined 8.25pt-MS-Sans-Serif-Cyrillic"},
-    };
-    ASSERT_EQ(form.controls().size(), std::size(rows));
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const forms::Control* control = form.find(row.name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->kind(), row.kind);
-        EXPECT_EQ(control->container()->name(), row.container);
-        const forms::Rect rect = control->rect();
-        EXPECT_EQ((std::vector<int>{rect.left, rect.top, rect.width, rect.height}),
-                  (std::vector<int>{row.rect.left, row.rect.top, row.rect.width, row.rect.height}));
-        EXPECT_EQ(control->text(), cp1251(row.caption));
-        EXPECT_EQ(settings_of(control->appearance), row.settings);
-    }
+    forms::testing::expect_layout(
+        form,
+        {
+            {"Рамка1", Kind::Frame, "Form1", {120, 0, 2295, 2175}, "Поиск по номеру"},
+            {"number", Kind::ComboBox, "Рамка1", {120, 360, 855, 315}, " "},
+            {"find", Kind::Button, "Рамка1", {1200, 360, 975, 375}, "Искать"},
+            {"text", Kind::ListBox, "Рамка1", {120, 840, 2055, 1230}, ""},
+            {"Изображение1", Kind::Image, "Form1", {2400, 360, 1950, 570}, ""},
+            {"Рамка2", Kind::Frame, "Form1", {2520, 1200, 1695, 975}, ""},
+            {"Label1", Kind::Label, "Рамка2", {120, 120, 1455, 495}, "Нет данных о компьютерах"},
+            {"err", Kind::ComboBox, "Рамка2", {480, 600, 735, 315}, ""},
+            {"frame2", Kind::Frame, "Form1", {120, 2160, 4095, 3255}, "Поиск по названию"},
+            {"game", Kind::TextBox, "frame2", {120, 360, 2415, 285}, ""},
+            {"List1", Kind::ListBox, "frame2", {120, 720, 2415, 1425}, ""},
+            {"lab1", Kind::Label, "frame2", {120, 2280, 2415, 495}, ""},
+            {"find2", Kind::Button, "frame2", {120, 2760, 2415, 375}, "Искать"},
+            {"Label2", Kind::Label, "frame2", {2640, 240, 1335, 615}, ""},
+            {"res", Kind::ListBox, "frame2", {2640, 960, 615, 1230}, ""},
+            {"l1", Kind::Label, "frame2", {3360, 960, 615, 375}, ""},
+            {"l2", Kind::Label, "frame2", {3360, 1440, 615, 375}, ""},
+            {"Комманда1", Kind::Button, "frame2", {2880, 2400, 1095, 735}, "ВЫХОД"},
+        });
+    EXPECT_EQ(forms::testing::focus_order_names(form),
+              (std::vector<std::string>{"number", "find", "text", "game", "List1", "find2",
+                                        "Комманда1", "err", "res"}));
 
-    std::vector<std::string> focus_order;
-    for (const forms::Control* control : form.focus_order()) focus_order.push_back(control->name());
-    EXPECT_EQ(focus_order, (std::vector<std::string>{"number", "find", "text", "game", "List1",
-                                                     "find2", "Комманда1", "err", "res"}));
+    // The table's other settings; every control not named here has none.
+    const std::string font = "bold 8.25pt-MS-Sans-Serif-Cyrillic";
+    const std::map<std::string, std::string> settings = {
+        {"Изображение1", "logo"},
+        {"Label1", "centred multi-line"},
+        {"lab1", "centred multi-line"},
+        {"Label2", "centred multi-line border " + font},
+        {"l1", "centred"},
+        {"l2", "centred"},
+        {"Комманда1", "bold underlined 8.25pt-MS-Sans-Serif-Cyrillic"},
+    };
+    for (const auto& control : form.controls()) {
+        const auto named = settings.find(control->name());
+        EXPECT_EQ(settings_of(control->appearance), named == settings.end() ? "" : named->second)
+            << control->name();
+    }
 }
 
 TEST_F(WindowTest, ExitButtonEndsTheProgram) {
