@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "on_screen.h"
 #include "zorvan/testing/temp_folder.h"
 
 namespace program_start {
@@ -133,6 +134,7 @@ TEST_P(ProgramStart, WithoutADisplayNothingRunsAndTheStatusIs1) {
 // Windows program's refusal is seen from inside Wine: tests/win32.)
 TEST(LinuxViewerStart, ARefusedComputerCountEndsWithStatus1) {
     if (display().empty()) GTEST_SKIP() << "no X display to show the message box on";
+    forms::fltk::testing::DisplayLock keyboard_is_ours;
     InstalledPrograms programs(kLinux);
     ASSERT_TRUE(programs.install());
     std::string started;
