@@ -130,7 +130,7 @@ TEST_P(ProgramStart, WithoutADisplayNothingRunsAndTheStatusIs1) {
     }
 }
 
-// The refusal is a message box; Enter closes it, as the operator would. (The
+// The refusal is a message box; Enter closes it. (The
 // Windows program's refusal is seen from inside Wine: tests/win32.)
 TEST(LinuxViewerStart, ARefusedComputerCountEndsWithStatus1) {
     if (display().empty()) GTEST_SKIP() << "no X display to show the message box on";
@@ -141,11 +141,12 @@ TEST(LinuxViewerStart, ARefusedComputerCountEndsWithStatus1) {
     for (const std::string& part : programs.command("Zorvan-Server", {"300"})) {
         started += "'" + part + "' ";
     }
+    // A key sent to the box alone: a key pressed on the display would repeat
+    // into the next test's window once the box has gone.
+    const std::string close_box =
+        "timeout 60 xdotool search --sync --name '^Zorvan-Server$' key --window %1 Return";
     const std::string script =
-        started +
-        "& program=$!\n"
-        "timeout 60 xdotool search --sync --name '^Zorvan-Server$' windowfocus --sync key Return\n"
-        "wait $program\n";
+        started + "& program=$!\n" + close_box + " 2>/dev/null\nwait $program\n";
     const ChildResult result = run({"sh", "-c", script}, true);
     EXPECT_EQ(result.exit_status, 1) << result.error_output;
     EXPECT_EQ(programs.names_in_folder(),
