@@ -144,7 +144,8 @@ TEST(LinuxViewerStart, ARefusedComputerCountEndsWithStatus1) {
     // A key sent to the box alone: a key pressed on the display would repeat
     // into the next test's window once the box has gone.
     const std::string close_box =
-        "timeout 60 xdotool search --sync --name '^Zorvan-Server$' key --window %1 Return";
+        "timeout 60 xdotool search --sync --onlyvisible --name '^Zorvan-Server$' "
+        "key --window %1 Return";
     const std::string script =
         started + "& program=$!\n" + close_box + " 2>/dev/null\nwait $program\n";
     const ChildResult result = run({"sh", "-c", script}, true);
