@@ -31,32 +31,29 @@ void PrintTo(const Platform& platform, std::ostream* out) {
     *out << platform.name;
 }
 
-std::string wine_prefix() {
-    const char* set = std::getenv("WINEPREFIX");
-    return set ? set : ZORVAN_SOURCE_DIR "/build/wineprefix";
-}
-
 std::string display() {
     const char* set = std::getenv("DISPLAY");
     return set ? set : "";
 }
 
 const Platform kLinux{"Linux", ZORVAN_BIN_DIR, "", false};
-const Platform kWindows{"Windows", ZORVAN_WINDOWS_BIN_DIR, ".exe", true};
+// The Windows build is a build of its own: its folder is given, never guessed.
+Platform windows_platform() {
+    const char* folder = std::getenv("ZORVAN_WINDOWS_BIN_DIR");
+    return {"Windows", folder ? folder : "", ".exe", true};
+}
 
 // The editor and the viewer of one platform, copied into a fresh folder.
 class InstalledPrograms {
   public:
     explicit InstalledPrograms(const Platform& platform) : platform_(platform) {}
 
-    // False when the platform's programs are not built.
-    bool install() const {
+    void install() const {
         for (const char* program : {"Zorvan-Configuration", "Zorvan-Server"}) {
             const fs::path built = built_program(program);
-            if (!fs::exists(built)) return false;
+            ASSERT_TRUE(fs::exists(built)) << built << " is not built";
             fs::copy_file(built, folder.fs_path() / built.filename());
         }
-        return true;
     }
 
     // The command line that starts the installed program with its arguments.
@@ -93,7 +90,7 @@ class InstalledPrograms {
 };
 
 ChildResult run(const std::vector<std::string>& argv, bool on_display) {
-    std::vector<std::string> environment = {"WINEPREFIX=" + wine_prefix()};
+    std::vector<std::string> environment;
     if (on_display) environment.push_back("DISPLAY=" + display());
     ChildResult result = run_child(argv, environment, 120);
     EXPECT_FALSE(result.timed_out) << "the program did not end: " << result.error_output;
@@ -103,7 +100,10 @@ ChildResult run(const std::vector<std::string>& argv, bool on_display) {
 class ProgramStart : public ::testing::TestWithParam<Platform> {
   protected:
     void SetUp() override {
-        if (!programs.install()) GTEST_SKIP() << GetParam().bin_dir << " holds no built programs";
+        if (GetParam().bin_dir.empty()) {
+            GTEST_SKIP() << "ZORVAN_WINDOWS_BIN_DIR names no folder of Windows programs";
+        }
+        programs.install();
     }
 
     InstalledPrograms programs{GetParam()};
@@ -136,7 +136,7 @@ TEST(LinuxViewerStart, ARefusedComputerCountEndsWithStatus1) {
     if (display().empty()) GTEST_SKIP() << "no X display to show the message box on";
     forms::fltk::testing::DisplayLock keyboard_is_ours;
     InstalledPrograms programs(kLinux);
-    ASSERT_TRUE(programs.install());
+    programs.install();
     std::string started;
     for (const std::string& part : programs.command("Zorvan-Server", {"300"})) {
         started += "'" + part + "' ";
@@ -154,7 +154,7 @@ TEST(LinuxViewerStart, ARefusedComputerCountEndsWithStatus1) {
               (std::set<std::string>{"Zorvan-Configuration", "Zorvan-Server"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart, ::testing::Values(kLinux, kWindows),
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart, ::testing::Values(kLinux, windows_platform()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
