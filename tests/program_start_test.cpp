@@ -130,8 +130,8 @@ TEST_P(ProgramStart, WithoutADisplayNothingRunsAndTheStatusIs1) {
     }
 }
 
-// The refusal is a message box; Enter closes it. (The
-// Windows program's refusal is seen from inside Wine: tests/win32.)
+// The refusal is a message box; Enter closes it. (The Windows program's
+// refusal is seen from inside Wine: tests/win32.)
 TEST(LinuxViewerStart, ARefusedComputerCountEndsWithStatus1) {
     if (display().empty()) GTEST_SKIP() << "no X display to show the message box on";
     forms::fltk::testing::DisplayLock keyboard_is_ours;
@@ -141,13 +141,14 @@ TEST(LinuxViewerStart, ARefusedComputerCountEndsWithStatus1) {
     for (const std::string& part : programs.command("Zorvan-Server", {"300"})) {
         started += "'" + part + "' ";
     }
-    // A key sent to the box alone: a key pressed on the display would repeat
-    // into the next test's window once the box has gone.
+    // The box closes on the key's press, so xdotool cannot send the release to
+    // it; the key is released apart, or it would stay down and repeat into the
+    // next window on the display.
     const std::string close_box =
         "timeout 60 xdotool search --sync --onlyvisible --name '^Zorvan-Server$' "
-        "key --window %1 Return";
-    const std::string script =
-        started + "& program=$!\n" + close_box + " 2>/dev/null\nwait $program\n";
+        "keydown --window %1 Return 2>/dev/null\n"
+        "xdotool keyup Return\n";
+    const std::string script = started + "& program=$!\n" + close_box + "wait $program\n";
     const ChildResult result = run({"sh", "-c", script}, true);
     EXPECT_EQ(result.exit_status, 1) << result.error_output;
     EXPECT_EQ(programs.names_in_folder(),
