@@ -2,6 +2,7 @@
 
 #include "logo_picture.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/file_messages.h"
 #include "zorvan/line_io.h"
 #include "zorvan/native_path.h"
 
@@ -104,7 +105,7 @@ bool Form1::list_file(forms::Control& list, const std::filesystem::path& path) {
     }
     if (reader.is_open() && !reader.failed()) return true;
     list.clear();
-    show_critical(cp1251("Не удалось прочитать файл ") + shown_path(path));
+    show_critical(unreadable_file_message(shown_path(path)));
     return false;
 }
 
