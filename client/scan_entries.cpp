@@ -9,8 +9,7 @@ bool entry_found(const ScanEntry& entry) {
     const Lookup::Answer first = file_presence(entry.first_path);
     if (first == Lookup::Answer::Found) return true;
     if (first == Lookup::Answer::Failed) return false;
-    return !entry.second_path.empty() &&
-           file_presence(entry.second_path) == Lookup::Answer::Found;
+    return !entry.second_path.empty() && file_presence(entry.second_path) == Lookup::Answer::Found;
 }
 
 }  // namespace zorvan::client

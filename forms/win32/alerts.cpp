@@ -14,8 +14,8 @@ class Win32MessageBox final : public MessageBox {
     void show(std::string_view text, Icon icon, std::string_view title) override {
         // The running form's window while it is active; none while Load runs.
         const UINT style = MB_OK | (icon == Icon::Critical ? MB_ICONSTOP : 0);
-        MessageBoxW(GetActiveWindow(), win32::to_wide(text).c_str(),
-                    win32::to_wide(title).c_str(), style);
+        MessageBoxW(GetActiveWindow(), win32::to_wide(text).c_str(), win32::to_wide(title).c_str(),
+                    style);
     }
 };
 

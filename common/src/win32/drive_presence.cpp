@@ -20,7 +20,8 @@ bool ask_system(char upper_letter) {
 bool drive_present(char upper_letter) {
     static std::array<Known, 26> known{};
     Known& answer = known[static_cast<std::size_t>(upper_letter - 'A')];
-    if (answer == Known::NotAsked) answer = ask_system(upper_letter) ? Known::Present : Known::Absent;
+    if (answer == Known::NotAsked)
+        answer = ask_system(upper_letter) ? Known::Present : Known::Absent;
     return answer == Known::Present;
 }
 

@@ -45,14 +45,14 @@ bool runs_through_file(const std::wstring& path, std::size_t drive_part) {
 // What the file system's refusal (its error, just taken) means for the path.
 Answer refusal_answer(DWORD error, const std::wstring& path, std::size_t drive_part) {
     switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-        return Answer::Empty;
-    case ERROR_INVALID_NAME:  // Wine's answer for a path through a file
-    case ERROR_DIRECTORY:
-        return runs_through_file(path, drive_part) ? Answer::Empty : Answer::Failed;
-    default:
-        return Answer::Failed;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return Answer::Empty;
+        case ERROR_INVALID_NAME:  // Wine's answer for a path through a file
+        case ERROR_DIRECTORY:
+            return runs_through_file(path, drive_part) ? Answer::Empty : Answer::Failed;
+        default:
+            return Answer::Failed;
     }
 }
 

@@ -90,8 +90,7 @@ TEST_F(WindowsLookup, ForbiddenCharactersAreMalformedNames) {
         {"control character 1", at("Game.EXE\x01"), Answer::Failed},
         {"control character 31", at("\x1f") + "\\Game.EXE", Answer::Failed},
         {"NUL byte", at("Game.EXE") + std::string(1, '\0'), Answer::Failed},
-        {"question mark after the long-path prefix", "\\\\?\\" + at("Game.EX?"),
-         Answer::Failed},
+        {"question mark after the long-path prefix", "\\\\?\\" + at("Game.EX?"), Answer::Failed},
     });
 }
 
