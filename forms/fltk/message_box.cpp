@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "dialog_owner.h"
 #include "display.h"
 #include "fl_headers.h"
 #include "fltk_text.h"
@@ -7,6 +8,7 @@
 #include "linux_services.h"
 #include "stop_icon.h"
 #include "terminal_alerts.h"
+#include "window.h"
 #include "window_hints.h"
 
 namespace forms::fltk {
@@ -66,12 +68,14 @@ void run_alert(std::string_view text, Icon icon, std::string_view title) {
     ok->callback(close_alert);
     alert.end();
     alert.size_range(width, height, width, height);
-    alert.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
+    const DialogPlace place = dialog_place(width, height);
+    alert.position(place.x, place.y);
     alert.set_modal();
     alert.show();
     mark_as_dialog(alert);
     ok->take_focus();
     while (alert.shown()) Fl::wait();
+    if (FormWindow* owner = dialog_owner()) owner->restore_focus();
 }
 
 }  // namespace

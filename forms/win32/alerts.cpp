@@ -2,6 +2,7 @@
 // window links no common controls, dialogs or shell.
 #include "forms/alerts.h"
 
+#include "dialog_owner.h"
 #include "wide_text.h"
 #include "windows_api.h"
 
@@ -12,10 +13,9 @@ namespace {
 class Win32MessageBox final : public MessageBox {
   public:
     void show(std::string_view text, Icon icon, std::string_view title) override {
-        // The running form's window while it is active; none while Load runs.
         const UINT style = MB_OK | (icon == Icon::Critical ? MB_ICONSTOP : 0);
-        MessageBoxW(GetActiveWindow(), win32::to_wide(text).c_str(), win32::to_wide(title).c_str(),
-                    style);
+        MessageBoxW(win32::dialog_owner(), win32::to_wide(text).c_str(),
+                    win32::to_wide(title).c_str(), style);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "dialog_owner.h"
 #include "forms/alerts.h"
 #include "wide_text.h"
 #include "windows_api.h"
@@ -12,11 +13,6 @@ namespace forms {
 
 namespace {
 
-// The running form's window while it is active; none while Load runs.
-HWND owner_window() {
-    return GetActiveWindow();
-}
-
 class Win32WebOpener final : public WebOpener {
   public:
     int open(std::string_view address) override {
@@ -24,8 +20,9 @@ class Win32WebOpener final : public WebOpener {
         static const HRESULT com =
             CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
         (void)com;
-        HINSTANCE result = ShellExecuteW(owner_window(), L"open", win32::to_wide(address).c_str(),
-                                         nullptr, nullptr, SW_SHOWNORMAL);
+        HINSTANCE result =
+            ShellExecuteW(win32::dialog_owner(), L"open", win32::to_wide(address).c_str(), nullptr,
+                          nullptr, SW_SHOWNORMAL);
         return static_cast<int>(reinterpret_cast<INT_PTR>(result));
     }
 };
@@ -41,7 +38,7 @@ class Win32FileDialog final : public FileDialog {
 
         OPENFILENAMEW dialog{};
         dialog.lStructSize = sizeof dialog;
-        dialog.hwndOwner = owner_window();
+        dialog.hwndOwner = win32::dialog_owner();
         dialog.lpstrFilter = filters.c_str();
         dialog.nFilterIndex = 1;
         dialog.lpstrFile = path.data();
