@@ -3,8 +3,10 @@
  * FOLDER\config-c.zrx (code page 1251) three lines at a time, asks
  * GetFileAttributesW of the first path and, when it names no plain file, of
  * the second, writes the names found to FOLDER\peer.zrx (staged, flushed,
- * moved over, as the scanner does) and prints how many it found.
- * Usage: attributes_loop FOLDER */
+ * moved over, as the scanner does) and prints how many it found. With "beep"
+ * it first sounds the system beep as the scanner does, which under Wine costs
+ * a fixed few tens of milliseconds (user32's start and the sound).
+ * Usage: attributes_loop FOLDER [beep] */
 #include <io.h>
 #include <stdio.h>
 #include <string.h>
@@ -19,6 +21,14 @@ static int plain_file(const char* path) {
             (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
 }
 
+/* user32 is loaded here, not imported, so that the bare loop never pays its start. */
+static void sound_beep(void) {
+    typedef BOOL(WINAPI * Beep)(UINT);
+    HMODULE user32 = LoadLibraryW(L"user32.dll");
+    Beep message_beep = user32 ? (Beep)(void*)GetProcAddress(user32, "MessageBeep") : NULL;
+    if (message_beep) message_beep(MB_OK);
+}
+
 /* One line without its CR LF; 0 at the end of the list. */
 static int read_line(FILE* list, char* line, int size) {
     if (fgets(line, size, list) == NULL) return 0;
@@ -29,7 +39,8 @@ static int read_line(FILE* list, char* line, int size) {
 }
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 2) return 2;
+    if (argc != 2 && !(argc == 3 && wcscmp(argv[2], L"beep") == 0)) return 2;
+    if (argc == 3) sound_beep();
     wchar_t list_path[MAX_PATH], staged_path[MAX_PATH], findings_path[MAX_PATH];
     _snwprintf(list_path, MAX_PATH, L"%ls\\config-c.zrx", argv[1]);
     _snwprintf(staged_path, MAX_PATH, L"%ls\\peer.zrx.part", argv[1]);
