@@ -20,8 +20,7 @@ bool is_enter(int key) {
 // by itself too, when a window comes back after a message box or a dialog
 // (to its first widget that takes the focus), and that is no user's choice.
 bool moves_focus(int event) {
-    return event == FL_PUSH || event == FL_RELEASE || event == FL_KEYBOARD ||
-           event == FL_SHORTCUT;
+    return event == FL_PUSH || event == FL_RELEASE || event == FL_KEYBOARD || event == FL_SHORTCUT;
 }
 
 bool takes_text(const Control& control) {

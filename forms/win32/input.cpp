@@ -32,7 +32,8 @@ LRESULT on_edit_set_text(Widget& widget, HWND edit, UINT message, WPARAM wparam,
     LRESULT result = DefSubclassProc(edit, message, wparam, lparam);
     if (widget.choosing) return result;
     const WPARAM command = MAKEWPARAM(GetDlgCtrlID(widget.hwnd), CBN_EDITCHANGE);
-    SendMessageW(GetParent(widget.hwnd), WM_COMMAND, command, reinterpret_cast<LPARAM>(widget.hwnd));
+    SendMessageW(GetParent(widget.hwnd), WM_COMMAND, command,
+                 reinterpret_cast<LPARAM>(widget.hwnd));
     return result;
 }
 

@@ -1,6 +1,6 @@
 // The window's own reactions: the exit button and the logo.
 #include "forms/twips.h"
-#include "logo_picture.h"
+#include "sERVER/logo_picture.h"
 #include "viewer_room.h"
 
 namespace zorvan::server::testing {

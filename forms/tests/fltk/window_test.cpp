@@ -218,7 +218,8 @@ TEST_F(WindowTest, MessageBoxOpensOverTheWindowAndGivesTheFocusBack) {
     };
     // A pick from the drop-down list with the mouse, then Enter closes the box.
     auto& combo = widget<Fl_Input_Choice>(t.pick);
-    xdotool_in_background("sleep 1 key Down Down Return sleep 1.5 mousemove_relative 0 0 sleep 0.1 key Return");
+    xdotool_in_background(
+        "sleep 1 key Down Down Return sleep 1.5 mousemove_relative 0 0 sleep 0.1 key Return");
     click(t.pick, combo.w() - 8, combo.h() / 2);
     ASSERT_TRUE(wait_for_events(1));
 
@@ -279,8 +280,8 @@ void look_and_answer(void* data) {
         files->select(picked);
         files->do_callback();
     }
-    auto* button = first_in<Fl_Button>(
-        *dialog, [&](Fl_Button& b) { return b.label() && press == b.label(); });
+    auto* button =
+        first_in<Fl_Button>(*dialog, [&](Fl_Button& b) { return b.label() && press == b.label(); });
     if (button == nullptr) return dialog->hide();
     button->do_callback();
 }
