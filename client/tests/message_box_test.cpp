@@ -46,8 +46,7 @@ TEST_F(ScannerMessageBox, ShownInAWindowFromTheModuleAndClosedWithEnter) {
     EXPECT_FALSE(result.timed_out) << "the box was not shown or not closed";
     EXPECT_EQ(result.exit_status, 1);
     // The text went to the window, not to the error output.
-    EXPECT_EQ(result.error_output.find("No Config File"), std::string::npos)
-        << result.error_output;
+    EXPECT_EQ(result.error_output.find("No Config File"), std::string::npos) << result.error_output;
     EXPECT_FALSE(folder.exists("result.zrx"));
 }
 
