@@ -32,16 +32,17 @@ class ScannerMessageBox : public ::testing::Test {
                          {std::string("DISPLAY=") + std::getenv("DISPLAY")}, 60);
     }
 
+    const DisplayLock lock;  // the scanner rings the display's bell, and the box takes the focus
     zorvan::testing::TempFolder folder;
 };
 
 TEST_F(ScannerMessageBox, ShownInAWindowFromTheModuleAndClosedWithEnter) {
     fs::copy_file(ZORVAN_BIN_DIR "/zorvan-alert.so", folder.fs_path("zorvan-alert.so"));
-    const DisplayLock lock;
     // Waits for the box, gives it the focus and presses Enter on its OK button.
-    ASSERT_EQ(std::system("xdotool search --sync --name '^Zorvan-Client$' windowfocus --sync "
-                          "key Return >/dev/null 2>&1 &"),
-              0);
+    ASSERT_EQ(
+        std::system("timeout 60 xdotool search --sync --name '^Zorvan-Client$' windowfocus --sync "
+                    "key Return >/dev/null 2>&1 &"),
+        0);
     const testing::ChildResult result = run_scanner();
     EXPECT_FALSE(result.timed_out) << "the box was not shown or not closed";
     EXPECT_EQ(result.exit_status, 1);
