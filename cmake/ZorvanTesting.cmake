@@ -35,3 +35,10 @@ function(zorvan_program target output)
     target_link_libraries(${target} PRIVATE zorvan_win32_resources)
   endif()
 endfunction()
+
+# zorvan_console_program(<target> <output name>): a deliverable in <build>/bin
+# that runs in a console: a console-subsystem .exe on Windows.
+function(zorvan_console_program target output)
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${output} RUNTIME_OUTPUT_DIRECTORY ${ZORVAN_BIN_DIR})
+endfunction()

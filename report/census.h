@@ -1,0 +1,78 @@
+#pragma once
+// The room's census: for every game of the games list the computers whose
+// findings list it, for every computer what it delivered, and the findings
+// names the games list does not know. Names are the files' own bytes (code
+// page 1251) and are matched exactly, as the search by name matches them.
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace zorvan::report {
+
+// Computer numbers 1 to 255; bit 0 is never set.
+using ComputerSet = std::bitset<256>;
+
+struct GameCount {
+    std::string name;
+    ComputerSet computers;  // each computer once, however many lines name it
+    int count = 0;          // computers in `computers`
+};
+
+struct ComputerState {
+    bool present = false;        // its findings file is there
+    std::int64_t modified = 0;   // last modification, seconds since 1970 (UTC)
+    int games_listed = 0;        // distinct names in its findings file
+    bool stale = false;          // more than a day older than the newest findings file
+};
+
+struct Census {
+    int computer_count = 0;
+    int reported = 0;  // computers whose findings file is there
+    int stale = 0;
+    std::vector<GameCount> games;          // in games-list order
+    std::vector<std::size_t> by_share;     // indexes into games: most computers first, ties in list order
+    std::vector<ComputerState> computers;  // index 1 to computer_count; index 0 unused
+    std::vector<GameCount> strays;         // names no game of the list has, in order of first sight
+
+    int missing() const { return computer_count - reported; }
+};
+
+inline constexpr std::int64_t kStaleAfterSeconds = 24 * 60 * 60;
+
+// Gathers the census one findings line at a time, so a room is never held in
+// memory whole.
+class CensusCounter {
+  public:
+    CensusCounter(std::vector<std::string> games_list, int computer_count);
+    CensusCounter(const CensusCounter&) = delete;
+    CensusCounter& operator=(const CensusCounter&) = delete;
+
+    // Computer `computer` (1 to the count) delivered a findings file.
+    void add_computer(int computer, std::int64_t modified);
+    // One line of that computer's findings file.
+    void add_line(int computer, std::string_view name);
+    Census finish();
+
+  private:
+    // Adds `computer` to `computers`; counts a name the computer lists for the first time.
+    void mark(ComputerSet& computers, int computer);
+    void mark_stale(Census& census) const;
+
+    std::vector<std::string> games_list_;
+    int computer_count_;
+    std::vector<ComputerState> computers_;
+    // A games-list name once however often it stands there, and its computers.
+    std::unordered_map<std::string_view, std::size_t> game_slot_;
+    std::vector<ComputerSet> game_computers_;
+    std::vector<std::size_t> row_slot_;  // each games-list line's slot
+    std::deque<std::string> stray_names_;  // a deque keeps the map's keys in place
+    std::unordered_map<std::string_view, std::size_t> stray_slot_;
+    std::vector<ComputerSet> stray_computers_;
+};
+
+}  // namespace zorvan::report

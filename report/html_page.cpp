@@ -1,0 +1,201 @@
+#include "html_page.h"
+
+#include "computer_ranges.h"
+#include "local_time.h"
+#include "zorvan/census_numbers.h"
+#include "zorvan/cp1251.h"
+#include "zorvan/numbers.h"
+
+namespace zorvan::report {
+
+namespace {
+
+// Printed on A4: backgrounds kept so the bars print, table heads repeated on
+// every page, no row cut in two.
+constexpr std::string_view kHead = R"(<!DOCTYPE html>
+<html lang="ru">
+<head>
+<meta charset="utf-8">
+<title>Перепись игр</title>
+<style>
+@page { size: A4; margin: 15mm; }
+body { font: 10pt sans-serif; margin: 0 auto; max-width: 180mm; color: #000;
+       -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+h1 { font-size: 16pt; margin: 0 0 2mm; }
+h2 { font-size: 12pt; margin: 6mm 0 2mm; break-after: avoid; }
+table { border-collapse: collapse; width: 100%; }
+thead { display: table-header-group; }
+tr { break-inside: avoid; }
+th, td { border: 0.3mm solid #999; padding: 0.6mm 1.5mm; text-align: left; vertical-align: top; }
+th { background: #e8e8e8; }
+td.n { text-align: right; white-space: nowrap; }
+.summary { width: auto; }
+.bar { width: 30mm; height: 3mm; background: #eee; }
+.bar div { height: 100%; background: #3a70b0; }
+.empty { color: #777; font-style: italic; }
+.warn { color: #a00000; font-weight: bold; }
+</style>
+</head>
+<body>
+)";
+
+std::string number(std::int64_t n) {
+    return plain_number_text(n);
+}
+
+std::string percent(std::int64_t part, std::int64_t whole) {
+    return number(share_percent(part, whole)) + "%";
+}
+
+std::string name_html(const std::string& cp1251_name) {
+    if (cp1251_name.empty()) return R"(<span class="empty">(пустое название)</span>)";
+    return html_escape(cp1251_to_utf8(cp1251_name));
+}
+
+std::string td(std::string_view html) {
+    return "<td>" + std::string(html) + "</td>";
+}
+
+std::string td_number(std::string_view text) {
+    return "<td class=\"n\">" + std::string(text) + "</td>";
+}
+
+std::string bar(std::int64_t share) {
+    return "<td><div class=\"bar\"><div style=\"width:" + number(share) + "%\"></div></div></td>";
+}
+
+std::string table_head(std::initializer_list<std::string_view> headings) {
+    std::string html = "<table>\n<thead><tr>";
+    for (std::string_view heading : headings) html += "<th>" + std::string(heading) + "</th>";
+    return html + "</tr></thead>\n<tbody>\n";
+}
+
+constexpr std::string_view kTableEnd = "</tbody>\n</table>\n";
+
+void summary(std::string& html, const Census& census, std::int64_t made_at) {
+    html += "<h1>Перепись игр</h1>\n<p>Отчёт составлен " + local_time_text(made_at) + ".</p>\n";
+    html += "<table class=\"summary\">\n";
+    const auto row = [&html](std::string_view label, std::int64_t value) {
+        html += "<tr><th>" + std::string(label) + "</th>" + td_number(number(value)) + "</tr>\n";
+    };
+    row("Компьютеров в классе", census.computer_count);
+    row("Прислали данные", census.reported);
+    row("Нет данных", census.missing());
+    row("Старые данные", census.stale);
+    row("Игр в списке", static_cast<std::int64_t>(census.games.size()));
+    html += "</table>\n";
+}
+
+void games_by_share(std::string& html, const Census& census) {
+    html += "<h2>Игры по числу компьютеров</h2>\n";
+    html += table_head({"Игра", "Компьютеров", "Доля класса", "", "Доля приславших", "Компьютеры"});
+    for (std::size_t index : census.by_share) {
+        const GameCount& game = census.games[index];
+        const std::int64_t share = share_percent(game.count, census.computer_count);
+        html += "<tr>" + td(name_html(game.name)) +
+                td_number(number(game.count) + "/" + number(census.computer_count)) +
+                td_number(number(share) + "%") + bar(share) +
+                td_number(percent(game.count, census.reported)) +
+                td(computer_ranges(game.computers)) + "</tr>\n";
+    }
+    html += kTableEnd;
+}
+
+std::string state_text(const ComputerState& computer) {
+    if (!computer.present) return "<span class=\"warn\">нет данных</span>";
+    if (computer.stale) return "<span class=\"warn\">старые данные</span>";
+    return "есть";
+}
+
+void computer_row(std::string& html, int number_of_computer, const ComputerState& computer) {
+    html += "<tr>" + td_number(number(number_of_computer)) + td(state_text(computer)) +
+            td(computer.present ? local_time_text(computer.modified) : "") +
+            td_number(computer.present ? number(computer.games_listed) : "") + "</tr>\n";
+}
+
+std::string computer_table_head() {
+    return table_head({"Компьютер", "Данные", "Файл изменён", "Игр в файле"});
+}
+
+void computers_lacking(std::string& html, const Census& census) {
+    html += "<h2>Компьютеры без данных или со старыми данными</h2>\n";
+    if (census.missing() == 0 && census.stale == 0) {
+        html += "<p>Нет: все компьютеры прислали свежие данные.</p>\n";
+        return;
+    }
+    html += computer_table_head();
+    for (int i = 1; i <= census.computer_count; ++i) {
+        const ComputerState& computer = census.computers[i];
+        if (!computer.present || computer.stale) computer_row(html, i, computer);
+    }
+    html += kTableEnd;
+}
+
+void strays(std::string& html, const Census& census) {
+    if (census.strays.empty()) return;
+    html += "<h2>Названия из файлов данных, которых нет в списке игр</h2>\n"
+            "<p>Такая игра переименована или вписана в файл данных вручную.</p>\n";
+    html += table_head({"Название", "Компьютеров", "Компьютеры"});
+    for (const GameCount& stray : census.strays) {
+        html += "<tr>" + td(name_html(stray.name)) + td_number(number(stray.count)) +
+                td(computer_ranges(stray.computers)) + "</tr>\n";
+    }
+    html += kTableEnd;
+}
+
+void all_computers(std::string& html, const Census& census) {
+    if (census.computer_count == 0) return;
+    html += "<h2>Все компьютеры</h2>\n";
+    html += computer_table_head();
+    for (int i = 1; i <= census.computer_count; ++i) computer_row(html, i, census.computers[i]);
+    html += kTableEnd;
+}
+
+void games_in_list_order(std::string& html, const Census& census) {
+    html += "<h2>Игры в порядке списка</h2>\n";
+    html += table_head({"№", "Игра", "Компьютеров", "Доля класса"});
+    std::int64_t row = 0;
+    for (const GameCount& game : census.games) {
+        html += "<tr>" + td_number(number(++row)) + td(name_html(game.name)) +
+                td_number(number(game.count) + "/" + number(census.computer_count)) +
+                td_number(percent(game.count, census.computer_count)) + "</tr>\n";
+    }
+    html += kTableEnd;
+}
+
+}  // namespace
+
+std::string html_escape(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (char c : utf8) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                    out += "\xEF\xBF\xBD";  // U+FFFD
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out;
+}
+
+std::string census_page(const Census& census, std::int64_t made_at) {
+    std::string html(kHead);
+    summary(html, census, made_at);
+    games_by_share(html, census);
+    computers_lacking(html, census);
+    strays(html, census);
+    all_computers(html, census);
+    games_in_list_order(html, census);
+    html += "</body>\n</html>\n";
+    return html;
+}
+
+}  // namespace zorvan::report

@@ -1,0 +1,65 @@
+// Zorvan-Report: the room's census as a page to print (census.html) and a
+// table for spreadsheets (census.csv), made beside the program from the games
+// list and the findings files in its folder.
+#include <chrono>
+#include <string>
+
+#include "console.h"
+#include "csv_table.h"
+#include "html_page.h"
+#include "replace_files.h"
+#include "room.h"
+#include "zorvan/census_numbers.h"
+#include "zorvan/command_line.h"
+#include "zorvan/native_path.h"
+#include "zorvan/program_folder.h"
+
+namespace zorvan::report {
+
+namespace {
+
+// A path as the console shows it, in full whatever its characters.
+std::string shown(const std::string& cp1251_path) {
+    const std::u8string utf8 = native_path(cp1251_path).u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
+
+int refuse(const std::string& message) {
+    print_error_line("Zorvan-Report: " + message);
+    return 1;
+}
+
+std::int64_t now_seconds() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(now).count();
+}
+
+int make_report(const std::string& folder, int computer_count) {
+    const RoomReading room = read_room(folder, computer_count);
+    if (room.problem == RoomReading::Problem::NoGamesList)
+        return refuse("нет файла со списком игр " + shown(room.path));
+    if (room.problem == RoomReading::Problem::Unreadable)
+        return refuse("не удалось прочитать " + shown(room.path));
+
+    const std::vector<ReportFile> files = {
+        {data_file_path(folder, "census.html"), census_page(*room.census, now_seconds())},
+        {data_file_path(folder, "census.csv"), census_csv(*room.census)},
+    };
+    if (const auto failed = replace_files(files))
+        return refuse("не удалось записать " + shown(*failed) +
+                      "; прежние файлы отчёта оставлены как были");
+    for (const ReportFile& file : files) print_line(shown(file.path));
+    return 0;
+}
+
+}  // namespace
+
+}  // namespace zorvan::report
+
+int main(int argc, char** argv) {
+    using namespace zorvan;
+    const auto computer_count = computer_count_in(argument_text(argc, argv));
+    if (!computer_count)
+        return report::refuse("число компьютеров должно быть целым от 0 до 255");
+    return report::make_report(program_folder(), *computer_count);
+}
