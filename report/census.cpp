@@ -15,62 +15,70 @@ std::vector<std::size_t> order_by_share(const std::vector<GameCount>& games) {
     return order;
 }
 
-GameCount game_count(std::string name, const ComputerSet& computers) {
-    return GameCount{std::move(name), computers, static_cast<int>(computers.count())};
+GameCount game_count(std::string_view name, const ComputerSet& computers) {
+    return GameCount{std::string(name), computers, static_cast<int>(computers.count())};
 }
 
 }  // namespace
 
-CensusCounter::CensusCounter(std::vector<std::string> games_list, int computer_count)
-    : games_list_(std::move(games_list)),
-      computer_count_(computer_count),
-      computers_(static_cast<std::size_t>(computer_count) + 1) {
-    game_slot_.reserve(games_list_.size());
-    row_slot_.reserve(games_list_.size());
-    for (const std::string& name : games_list_) {
-        const auto [slot, added] = game_slot_.try_emplace(name, game_computers_.size());
-        if (added) game_computers_.emplace_back();
-        row_slot_.push_back(slot->second);
-    }
+CensusCounter::CensusCounter(const std::vector<std::string>& games_list, int computer_count)
+    : computer_count_(computer_count),
+      computers_(static_cast<std::size_t>(computer_count) + 1),
+      game_names_(games_list.size()) {
+    row_names_.reserve(games_list.size());
+    for (const std::string& name : games_list) row_names_.push_back(game_names_.add(name).first);
+    games_of_computer_.resize(computers_.size());
 }
 
 void CensusCounter::add_computer(int computer, std::int64_t modified) {
     computers_[computer].present = true;
     computers_[computer].modified = modified;
+    games_of_computer_[computer].assign((game_names_.size() + 63) / 64, 0);
 }
 
 void CensusCounter::add_line(int computer, std::string_view name) {
-    if (const auto game = game_slot_.find(name); game != game_slot_.end()) {
-        mark(game_computers_[game->second], computer);
+    if (const std::size_t game = game_names_.find(name); game != NameIndex::kNone) {
+        mark_game(computer, game);
         return;
     }
-    auto stray = stray_slot_.find(name);
-    if (stray == stray_slot_.end()) {
-        stray_names_.emplace_back(name);
-        stray = stray_slot_.emplace(stray_names_.back(), stray_computers_.size()).first;
-        stray_computers_.emplace_back();
-    }
-    mark(stray_computers_[stray->second], computer);
+    const auto [stray, added] = stray_names_.add(name);
+    if (added) stray_computers_.emplace_back();
+    mark_stray(computer, stray);
 }
 
-void CensusCounter::mark(ComputerSet& computers, int computer) {
-    if (computers[computer]) return;
-    computers[computer] = true;
+void CensusCounter::mark_game(int computer, std::size_t game) {
+    std::uint64_t& word = games_of_computer_[computer][game / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (game % 64);
+    if (word & bit) return;
+    word |= bit;
     ++computers_[computer].games_listed;
+}
+
+void CensusCounter::mark_stray(int computer, std::size_t stray) {
+    if (stray_computers_[stray][computer]) return;
+    stray_computers_[stray][computer] = true;
+    ++computers_[computer].games_listed;
+}
+
+ComputerSet CensusCounter::computers_of_game(std::size_t game) const {
+    ComputerSet computers;
+    const std::uint64_t bit = std::uint64_t{1} << (game % 64);
+    for (std::size_t computer = 1; computer < computers_.size(); ++computer) {
+        const std::vector<std::uint64_t>& games = games_of_computer_[computer];
+        if (!games.empty() && (games[game / 64] & bit)) computers[computer] = true;
+    }
+    return computers;
 }
 
 Census CensusCounter::finish() {
     Census census;
     census.computer_count = computer_count_;
-    census.games.reserve(games_list_.size());
-    // The names move out last: the map's keys point into them.
-    game_slot_.clear();
-    for (std::size_t row = 0; row < games_list_.size(); ++row)
-        census.games.push_back(
-            game_count(std::move(games_list_[row]), game_computers_[row_slot_[row]]));
+    census.games.reserve(row_names_.size());
+    for (std::size_t game : row_names_)
+        census.games.push_back(game_count(game_names_.name(game), computers_of_game(game)));
     census.by_share = order_by_share(census.games);
-    for (std::size_t i = 0; i < stray_names_.size(); ++i)
-        census.strays.push_back(game_count(stray_names_[i], stray_computers_[i]));
+    for (std::size_t stray = 0; stray < stray_names_.size(); ++stray)
+        census.strays.push_back(game_count(stray_names_.name(stray), stray_computers_[stray]));
     census.computers = computers_;
     mark_stale(census);
     return census;

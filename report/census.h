@@ -6,11 +6,11 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "name_index.h"
 
 namespace zorvan::report {
 
@@ -48,7 +48,7 @@ inline constexpr std::int64_t kStaleAfterSeconds = 24 * 60 * 60;
 // memory whole.
 class CensusCounter {
   public:
-    CensusCounter(std::vector<std::string> games_list, int computer_count);
+    CensusCounter(const std::vector<std::string>& games_list, int computer_count);
     CensusCounter(const CensusCounter&) = delete;
     CensusCounter& operator=(const CensusCounter&) = delete;
 
@@ -59,19 +59,21 @@ class CensusCounter {
     Census finish();
 
   private:
-    // Adds `computer` to `computers`; counts a name the computer lists for the first time.
-    void mark(ComputerSet& computers, int computer);
+    // Counts a name the computer lists for the first time.
+    void mark_game(int computer, std::size_t game);
+    void mark_stray(int computer, std::size_t stray);
+    ComputerSet computers_of_game(std::size_t game) const;
     void mark_stale(Census& census) const;
 
-    std::vector<std::string> games_list_;
     int computer_count_;
     std::vector<ComputerState> computers_;
-    // A games-list name once however often it stands there, and its computers.
-    std::unordered_map<std::string_view, std::size_t> game_slot_;
-    std::vector<ComputerSet> game_computers_;
-    std::vector<std::size_t> row_slot_;  // each games-list line's slot
-    std::deque<std::string> stray_names_;  // a deque keeps the map's keys in place
-    std::unordered_map<std::string_view, std::size_t> stray_slot_;
+    // A games-list name once however often it stands there.
+    NameIndex game_names_;
+    // Per computer one bit per game name: the row of the computer being read
+    // stays in the processor's cache however long the games list is.
+    std::vector<std::vector<std::uint64_t>> games_of_computer_;
+    std::vector<std::size_t> row_names_;  // each games-list line's name number
+    NameIndex stray_names_;
     std::vector<ComputerSet> stray_computers_;
 };
 

@@ -43,15 +43,11 @@ std::string csv_field(std::string_view utf8) {
     return quoted + "\"";
 }
 
-std::string census_csv(const Census& census) {
-    std::string table(kByteOrderMark);
-    table += header_row(census.computer_count);
-    table += kRowEnd;
-    for (const GameCount& game : census.games) {
-        table += game_row(game, census.computer_count);
-        table += kRowEnd;
-    }
-    return table;
+void census_csv(const Census& census, TextSink& csv) {
+    csv.write(kByteOrderMark);
+    csv.write(header_row(census.computer_count) + std::string(kRowEnd));
+    for (const GameCount& game : census.games)
+        csv.write(game_row(game, census.computer_count) + std::string(kRowEnd));
 }
 
 }  // namespace zorvan::report

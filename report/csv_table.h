@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "census.h"
+#include "text_sink.h"
 
 namespace zorvan::report {
 
-std::string census_csv(const Census& census);
+void census_csv(const Census& census, TextSink& csv);
 
 // One field from UTF-8 text: quoted (quotes doubled) when it holds ";", a
 // quote or a line break; a leading "=", "+", "-" or "@" gets an apostrophe

@@ -72,33 +72,33 @@ std::string table_head(std::initializer_list<std::string_view> headings) {
 
 constexpr std::string_view kTableEnd = "</tbody>\n</table>\n";
 
-void summary(std::string& html, const Census& census, std::int64_t made_at) {
-    html += "<h1>Перепись игр</h1>\n<p>Отчёт составлен " + local_time_text(made_at) + ".</p>\n";
-    html += "<table class=\"summary\">\n";
+void summary(TextSink& html, const Census& census, std::int64_t made_at) {
+    html.write("<h1>Перепись игр</h1>\n<p>Отчёт составлен " + local_time_text(made_at) + ".</p>\n");
+    html.write("<table class=\"summary\">\n");
     const auto row = [&html](std::string_view label, std::int64_t value) {
-        html += "<tr><th>" + std::string(label) + "</th>" + td_number(number(value)) + "</tr>\n";
+        html.write("<tr><th>" + std::string(label) + "</th>" + td_number(number(value)) + "</tr>\n");
     };
     row("Компьютеров в классе", census.computer_count);
     row("Прислали данные", census.reported);
     row("Нет данных", census.missing());
     row("Старые данные", census.stale);
     row("Игр в списке", static_cast<std::int64_t>(census.games.size()));
-    html += "</table>\n";
+    html.write("</table>\n");
 }
 
-void games_by_share(std::string& html, const Census& census) {
-    html += "<h2>Игры по числу компьютеров</h2>\n";
-    html += table_head({"Игра", "Компьютеров", "Доля класса", "", "Доля приславших", "Компьютеры"});
+void games_by_share(TextSink& html, const Census& census) {
+    html.write("<h2>Игры по числу компьютеров</h2>\n");
+    html.write(table_head({"Игра", "Компьютеров", "Доля класса", "", "Доля приславших", "Компьютеры"}));
     for (std::size_t index : census.by_share) {
         const GameCount& game = census.games[index];
         const std::int64_t share = share_percent(game.count, census.computer_count);
-        html += "<tr>" + td(name_html(game.name)) +
+        html.write("<tr>" + td(name_html(game.name)) +
                 td_number(number(game.count) + "/" + number(census.computer_count)) +
                 td_number(number(share) + "%") + bar(share) +
                 td_number(percent(game.count, census.reported)) +
-                td(computer_ranges(game.computers)) + "</tr>\n";
+                td(computer_ranges(game.computers)) + "</tr>\n");
     }
-    html += kTableEnd;
+    html.write(kTableEnd);
 }
 
 std::string state_text(const ComputerState& computer) {
@@ -107,60 +107,60 @@ std::string state_text(const ComputerState& computer) {
     return "есть";
 }
 
-void computer_row(std::string& html, int number_of_computer, const ComputerState& computer) {
-    html += "<tr>" + td_number(number(number_of_computer)) + td(state_text(computer)) +
+void computer_row(TextSink& html, int number_of_computer, const ComputerState& computer) {
+    html.write("<tr>" + td_number(number(number_of_computer)) + td(state_text(computer)) +
             td(computer.present ? local_time_text(computer.modified) : "") +
-            td_number(computer.present ? number(computer.games_listed) : "") + "</tr>\n";
+            td_number(computer.present ? number(computer.games_listed) : "") + "</tr>\n");
 }
 
 std::string computer_table_head() {
     return table_head({"Компьютер", "Данные", "Файл изменён", "Игр в файле"});
 }
 
-void computers_lacking(std::string& html, const Census& census) {
-    html += "<h2>Компьютеры без данных или со старыми данными</h2>\n";
+void computers_lacking(TextSink& html, const Census& census) {
+    html.write("<h2>Компьютеры без данных или со старыми данными</h2>\n");
     if (census.missing() == 0 && census.stale == 0) {
-        html += "<p>Нет: все компьютеры прислали свежие данные.</p>\n";
+        html.write("<p>Нет: все компьютеры прислали свежие данные.</p>\n");
         return;
     }
-    html += computer_table_head();
+    html.write(computer_table_head());
     for (int i = 1; i <= census.computer_count; ++i) {
         const ComputerState& computer = census.computers[i];
         if (!computer.present || computer.stale) computer_row(html, i, computer);
     }
-    html += kTableEnd;
+    html.write(kTableEnd);
 }
 
-void strays(std::string& html, const Census& census) {
+void strays(TextSink& html, const Census& census) {
     if (census.strays.empty()) return;
-    html += "<h2>Названия из файлов данных, которых нет в списке игр</h2>\n"
-            "<p>Такая игра переименована или вписана в файл данных вручную.</p>\n";
-    html += table_head({"Название", "Компьютеров", "Компьютеры"});
+    html.write("<h2>Названия из файлов данных, которых нет в списке игр</h2>\n"
+            "<p>Такая игра переименована или вписана в файл данных вручную.</p>\n");
+    html.write(table_head({"Название", "Компьютеров", "Компьютеры"}));
     for (const GameCount& stray : census.strays) {
-        html += "<tr>" + td(name_html(stray.name)) + td_number(number(stray.count)) +
-                td(computer_ranges(stray.computers)) + "</tr>\n";
+        html.write("<tr>" + td(name_html(stray.name)) + td_number(number(stray.count)) +
+                td(computer_ranges(stray.computers)) + "</tr>\n");
     }
-    html += kTableEnd;
+    html.write(kTableEnd);
 }
 
-void all_computers(std::string& html, const Census& census) {
+void all_computers(TextSink& html, const Census& census) {
     if (census.computer_count == 0) return;
-    html += "<h2>Все компьютеры</h2>\n";
-    html += computer_table_head();
+    html.write("<h2>Все компьютеры</h2>\n");
+    html.write(computer_table_head());
     for (int i = 1; i <= census.computer_count; ++i) computer_row(html, i, census.computers[i]);
-    html += kTableEnd;
+    html.write(kTableEnd);
 }
 
-void games_in_list_order(std::string& html, const Census& census) {
-    html += "<h2>Игры в порядке списка</h2>\n";
-    html += table_head({"№", "Игра", "Компьютеров", "Доля класса"});
+void games_in_list_order(TextSink& html, const Census& census) {
+    html.write("<h2>Игры в порядке списка</h2>\n");
+    html.write(table_head({"№", "Игра", "Компьютеров", "Доля класса"}));
     std::int64_t row = 0;
     for (const GameCount& game : census.games) {
-        html += "<tr>" + td_number(number(++row)) + td(name_html(game.name)) +
+        html.write("<tr>" + td_number(number(++row)) + td(name_html(game.name)) +
                 td_number(number(game.count) + "/" + number(census.computer_count)) +
-                td_number(percent(game.count, census.computer_count)) + "</tr>\n";
+                td_number(percent(game.count, census.computer_count)) + "</tr>\n");
     }
-    html += kTableEnd;
+    html.write(kTableEnd);
 }
 
 }  // namespace
@@ -186,16 +186,15 @@ std::string html_escape(std::string_view utf8) {
     return out;
 }
 
-std::string census_page(const Census& census, std::int64_t made_at) {
-    std::string html(kHead);
+void census_page(const Census& census, std::int64_t made_at, TextSink& html) {
+    html.write(kHead);
     summary(html, census, made_at);
     games_by_share(html, census);
     computers_lacking(html, census);
     strays(html, census);
     all_computers(html, census);
     games_in_list_order(html, census);
-    html += "</body>\n</html>\n";
-    return html;
+    html.write("</body>\n</html>\n");
 }
 
 }  // namespace zorvan::report

@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "census.h"
+#include "text_sink.h"
 
 namespace zorvan::report {
 
 // `made_at`: when the report was made, seconds since 1970.
-std::string census_page(const Census& census, std::int64_t made_at);
+void census_page(const Census& census, std::int64_t made_at, TextSink& html);
 
 // UTF-8 text made safe as element content or attribute value: & < > " ' as
 // entities, control characters (a name may hold a lone LF) as U+FFFD.

@@ -29,6 +29,11 @@ int refuse(const std::string& message) {
     return 1;
 }
 
+int refuse_write(const StagedReport& file) {
+    return refuse("не удалось записать " + shown(file.path()) +
+                  "; прежние файлы отчёта оставлены как были");
+}
+
 std::int64_t now_seconds() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::seconds>(now).count();
@@ -41,14 +46,19 @@ int make_report(const std::string& folder, int computer_count) {
     if (room.problem == RoomReading::Problem::Unreadable)
         return refuse("не удалось прочитать " + shown(room.path));
 
-    const std::vector<ReportFile> files = {
-        {data_file_path(folder, "census.html"), census_page(*room.census, now_seconds())},
-        {data_file_path(folder, "census.csv"), census_csv(*room.census)},
-    };
-    if (const auto failed = replace_files(files))
-        return refuse("не удалось записать " + shown(*failed) +
-                      "; прежние файлы отчёта оставлены как были");
-    for (const ReportFile& file : files) print_line(shown(file.path));
+    const Census& census = *room.census;
+    StagedReport page(data_file_path(folder, "census.html"));
+    StagedReport table(data_file_path(folder, "census.csv"));
+    for (StagedReport* file : {&page, &table})
+        if (!file->open()) return refuse_write(*file);
+    census_page(census, now_seconds(), page);
+    if (!page.finish()) return refuse_write(page);
+    census_csv(census, table);
+    if (!table.finish()) return refuse_write(table);
+    for (StagedReport* file : {&page, &table})
+        if (!file->put_in_place()) return refuse_write(*file);
+    print_line(shown(page.path()));
+    print_line(shown(table.path()));
     return 0;
 }
 

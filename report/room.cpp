@@ -55,7 +55,7 @@ RoomReading read_room(std::string_view folder, int computer_count) {
     std::vector<std::string> games;
     if (!read_lines(games_path, games)) return problem(RoomReading::Problem::Unreadable, games_path);
 
-    CensusCounter counter(std::move(games), computer_count);
+    CensusCounter counter(games, computer_count);
     for (int i = 1; i <= computer_count; ++i) {
         const std::string path = data_file_path(folder, computer_findings_name(i));
         if (!file_lookup(path).found()) continue;

@@ -36,8 +36,9 @@ TEST(CensusCsv, OneRowPerGameOneColumnPerComputer) {
     counter.add_computer(3, 0);
     counter.add_line(3, "Doom");
     counter.add_line(3, cp1251("Тетрис"));
-    const std::string table = census_csv(counter.finish());
-    EXPECT_EQ(table,
+    StringSink table;
+    census_csv(counter.finish(), table);
+    EXPECT_EQ(table.text(),
               "\xEF\xBB\xBF"
               "Игра;1;2;3;Компьютеров;Доля, %\r\n"
               "Тетрис;0;0;1;1;33\r\n"

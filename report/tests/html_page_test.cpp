@@ -27,7 +27,9 @@ TEST(CensusPage, ShowsNamesAsTextInUtf8) {
     counter.add_computer(1, 0);
     counter.add_line(1, cp1251("Тетрис"));
     counter.add_line(1, "<b>old</b>");
-    const std::string page = census_page(counter.finish(), 0);
+    StringSink sink;
+    census_page(counter.finish(), 0, sink);
+    const std::string& page = sink.text();
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_EQ(page.find("<b>"), std::string::npos);
     EXPECT_NE(page.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
