@@ -1,6 +1,7 @@
 #include "census.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace zorvan::report {
 
@@ -16,7 +17,7 @@ std::vector<std::size_t> order_by_share(const std::vector<GameCount>& games) {
 }
 
 GameCount game_count(std::string_view name, const ComputerSet& computers) {
-    return GameCount{std::string(name), computers, static_cast<int>(computers.count())};
+    return GameCount{std::string(name), computers, computers.count()};
 }
 
 }  // namespace
@@ -55,17 +56,21 @@ void CensusCounter::mark_game(int computer, std::size_t game) {
 }
 
 void CensusCounter::mark_stray(int computer, std::size_t stray) {
-    if (stray_computers_[stray][computer]) return;
-    stray_computers_[stray][computer] = true;
+    if (stray_computers_[stray].contains(computer)) return;
+    stray_computers_[stray].add(computer);
     ++computers_[computer].games_listed;
 }
 
-ComputerSet CensusCounter::computers_of_game(std::size_t game) const {
-    ComputerSet computers;
-    const std::uint64_t bit = std::uint64_t{1} << (game % 64);
-    for (std::size_t computer = 1; computer < computers_.size(); ++computer) {
+// Turns the computers' rows of game bits into each game's set of computers,
+// one set bit at a time.
+std::vector<ComputerSet> CensusCounter::computers_of_games() const {
+    std::vector<ComputerSet> computers(game_names_.size());
+    for (std::size_t computer = 1; computer < games_of_computer_.size(); ++computer) {
         const std::vector<std::uint64_t>& games = games_of_computer_[computer];
-        if (!games.empty() && (games[game / 64] & bit)) computers[computer] = true;
+        for (std::size_t word = 0; word < games.size(); ++word) {
+            for (std::uint64_t bits = games[word]; bits != 0; bits &= bits - 1)
+                computers[word * 64 + std::countr_zero(bits)].add(static_cast<int>(computer));
+        }
     }
     return computers;
 }
@@ -73,9 +78,10 @@ ComputerSet CensusCounter::computers_of_game(std::size_t game) const {
 Census CensusCounter::finish() {
     Census census;
     census.computer_count = computer_count_;
+    const std::vector<ComputerSet> computers = computers_of_games();
     census.games.reserve(row_names_.size());
     for (std::size_t game : row_names_)
-        census.games.push_back(game_count(game_names_.name(game), computers_of_game(game)));
+        census.games.push_back(game_count(game_names_.name(game), computers[game]));
     census.by_share = order_by_share(census.games);
     for (std::size_t stray = 0; stray < stray_names_.size(); ++stray)
         census.strays.push_back(game_count(stray_names_.name(stray), stray_computers_[stray]));

@@ -3,19 +3,16 @@
 // findings list it, for every computer what it delivered, and the findings
 // names the games list does not know. Names are the files' own bytes (code
 // page 1251) and are matched exactly, as the search by name matches them.
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "computer_set.h"
 #include "name_index.h"
 
 namespace zorvan::report {
-
-// Computer numbers 1 to 255; bit 0 is never set.
-using ComputerSet = std::bitset<256>;
 
 struct GameCount {
     std::string name;
@@ -62,7 +59,7 @@ class CensusCounter {
     // Counts a name the computer lists for the first time.
     void mark_game(int computer, std::size_t game);
     void mark_stray(int computer, std::size_t stray);
-    ComputerSet computers_of_game(std::size_t game) const;
+    std::vector<ComputerSet> computers_of_games() const;
     void mark_stale(Census& census) const;
 
     int computer_count_;

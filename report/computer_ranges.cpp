@@ -1,6 +1,6 @@
 #include "computer_ranges.h"
 
-#include "zorvan/numbers.h"
+#include <charconv>
 
 namespace zorvan::report {
 
@@ -8,28 +8,29 @@ namespace {
 
 constexpr const char* kDash = "\xE2\x80\x93";  // U+2013 EN DASH
 
-void append_run(std::string& out, std::size_t first, std::size_t last) {
+void append_number(std::string& out, int number) {
+    char digits[4];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
+}
+
+void append_run(std::string& out, int first, int last) {
     if (!out.empty()) out += ", ";
-    out += plain_number_text(static_cast<std::int64_t>(first));
+    append_number(out, first);
     if (last == first) return;
     out += last == first + 1 ? ", " : kDash;
-    out += plain_number_text(static_cast<std::int64_t>(last));
+    append_number(out, last);
 }
 
 }  // namespace
 
 std::string computer_ranges(const ComputerSet& computers) {
     std::string out;
-    std::size_t i = 0;
-    while (i < computers.size()) {
-        if (!computers[i]) {
-            ++i;
-            continue;
-        }
-        std::size_t last = i;
-        while (last + 1 < computers.size() && computers[last + 1]) ++last;
-        append_run(out, i, last);
-        i = last + 1;
+    for (int first = computers.next(0); first != ComputerSet::kEnd;) {
+        int last = first;
+        while (last + 1 < ComputerSet::kEnd && computers.contains(last + 1)) ++last;
+        append_run(out, first, last);
+        first = computers.next(last + 1);
     }
     return out;
 }

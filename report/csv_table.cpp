@@ -18,10 +18,13 @@ std::string header_row(int computer_count) {
     return row;
 }
 
-std::string game_row(const GameCount& game, int computer_count) {
+// `no_computer`: ";0" for every computer; a 1 is put in for each that has the game.
+std::string game_row(const GameCount& game, int computer_count, const std::string& no_computer) {
     std::string row = csv_field(cp1251_to_utf8(game.name));
-    row.reserve(row.size() + 2 * static_cast<std::size_t>(computer_count) + 16);
-    for (int i = 1; i <= computer_count; ++i) row += game.computers[i] ? ";1" : ";0";
+    const std::size_t first_cell = row.size();
+    row += no_computer;
+    for (int i = game.computers.next(1); i <= computer_count; i = game.computers.next(i + 1))
+        row[first_cell + 2 * static_cast<std::size_t>(i) - 1] = '1';
     row += ";" + plain_number_text(game.count);
     row += ";" + plain_number_text(share_percent(game.count, computer_count));
     return row;
@@ -46,8 +49,10 @@ std::string csv_field(std::string_view utf8) {
 void census_csv(const Census& census, TextSink& csv) {
     csv.write(kByteOrderMark);
     csv.write(header_row(census.computer_count) + std::string(kRowEnd));
+    std::string no_computer;
+    for (int i = 1; i <= census.computer_count; ++i) no_computer += ";0";
     for (const GameCount& game : census.games)
-        csv.write(game_row(game, census.computer_count) + std::string(kRowEnd));
+        csv.write(game_row(game, census.computer_count, no_computer) + std::string(kRowEnd));
 }
 
 }  // namespace zorvan::report

@@ -2,9 +2,8 @@
 
 #include "computer_ranges.h"
 #include "local_time.h"
+#include "table_row.h"
 #include "zorvan/census_numbers.h"
-#include "zorvan/cp1251.h"
-#include "zorvan/numbers.h"
 
 namespace zorvan::report {
 
@@ -39,31 +38,6 @@ td.n { text-align: right; white-space: nowrap; }
 <body>
 )";
 
-std::string number(std::int64_t n) {
-    return plain_number_text(n);
-}
-
-std::string percent(std::int64_t part, std::int64_t whole) {
-    return number(share_percent(part, whole)) + "%";
-}
-
-std::string name_html(const std::string& cp1251_name) {
-    if (cp1251_name.empty()) return R"(<span class="empty">(пустое название)</span>)";
-    return html_escape(cp1251_to_utf8(cp1251_name));
-}
-
-std::string td(std::string_view html) {
-    return "<td>" + std::string(html) + "</td>";
-}
-
-std::string td_number(std::string_view text) {
-    return "<td class=\"n\">" + std::string(text) + "</td>";
-}
-
-std::string bar(std::int64_t share) {
-    return "<td><div class=\"bar\"><div style=\"width:" + number(share) + "%\"></div></div></td>";
-}
-
 std::string table_head(std::initializer_list<std::string_view> headings) {
     std::string html = "<table>\n<thead><tr>";
     for (std::string_view heading : headings) html += "<th>" + std::string(heading) + "</th>";
@@ -75,42 +49,50 @@ constexpr std::string_view kTableEnd = "</tbody>\n</table>\n";
 void summary(TextSink& html, const Census& census, std::int64_t made_at) {
     html.write("<h1>Перепись игр</h1>\n<p>Отчёт составлен " + local_time_text(made_at) + ".</p>\n");
     html.write("<table class=\"summary\">\n");
-    const auto row = [&html](std::string_view label, std::int64_t value) {
-        html.write("<tr><th>" + std::string(label) + "</th>" + td_number(number(value)) + "</tr>\n");
+    TableRow row(html);
+    const auto line = [&row](std::string_view label, std::int64_t value) {
+        row.cell(label).number_cell(value).end();
     };
-    row("Компьютеров в классе", census.computer_count);
-    row("Прислали данные", census.reported);
-    row("Нет данных", census.missing());
-    row("Старые данные", census.stale);
-    row("Игр в списке", static_cast<std::int64_t>(census.games.size()));
+    line("Компьютеров в классе", census.computer_count);
+    line("Прислали данные", census.reported);
+    line("Нет данных", census.missing());
+    line("Старые данные", census.stale);
+    line("Игр в списке", static_cast<std::int64_t>(census.games.size()));
     html.write("</table>\n");
 }
 
 void games_by_share(TextSink& html, const Census& census) {
     html.write("<h2>Игры по числу компьютеров</h2>\n");
     html.write(table_head({"Игра", "Компьютеров", "Доля класса", "", "Доля приславших", "Компьютеры"}));
+    TableRow row(html);
     for (std::size_t index : census.by_share) {
         const GameCount& game = census.games[index];
         const std::int64_t share = share_percent(game.count, census.computer_count);
-        html.write("<tr>" + td(name_html(game.name)) +
-                td_number(number(game.count) + "/" + number(census.computer_count)) +
-                td_number(number(share) + "%") + bar(share) +
-                td_number(percent(game.count, census.reported)) +
-                td(computer_ranges(game.computers)) + "</tr>\n");
+        row.name_cell(game.name)
+            .count_cell(game.count, census.computer_count)
+            .percent_cell(share)
+            .bar_cell(share)
+            .percent_cell(share_percent(game.count, census.reported))
+            .cell(computer_ranges(game.computers))
+            .end();
     }
     html.write(kTableEnd);
 }
 
-std::string state_text(const ComputerState& computer) {
+std::string_view state_html(const ComputerState& computer) {
     if (!computer.present) return "<span class=\"warn\">нет данных</span>";
     if (computer.stale) return "<span class=\"warn\">старые данные</span>";
     return "есть";
 }
 
-void computer_row(TextSink& html, int number_of_computer, const ComputerState& computer) {
-    html.write("<tr>" + td_number(number(number_of_computer)) + td(state_text(computer)) +
-            td(computer.present ? local_time_text(computer.modified) : "") +
-            td_number(computer.present ? number(computer.games_listed) : "") + "</tr>\n");
+void computer_row(TableRow& row, int number, const ComputerState& computer) {
+    row.number_cell(number).cell(state_html(computer));
+    if (computer.present) {
+        row.cell(local_time_text(computer.modified)).number_cell(computer.games_listed);
+    } else {
+        row.cell("").number_cell("");
+    }
+    row.end();
 }
 
 std::string computer_table_head() {
@@ -124,9 +106,10 @@ void computers_lacking(TextSink& html, const Census& census) {
         return;
     }
     html.write(computer_table_head());
+    TableRow row(html);
     for (int i = 1; i <= census.computer_count; ++i) {
         const ComputerState& computer = census.computers[i];
-        if (!computer.present || computer.stale) computer_row(html, i, computer);
+        if (!computer.present || computer.stale) computer_row(row, i, computer);
     }
     html.write(kTableEnd);
 }
@@ -134,12 +117,11 @@ void computers_lacking(TextSink& html, const Census& census) {
 void strays(TextSink& html, const Census& census) {
     if (census.strays.empty()) return;
     html.write("<h2>Названия из файлов данных, которых нет в списке игр</h2>\n"
-            "<p>Такая игра переименована или вписана в файл данных вручную.</p>\n");
+               "<p>Такая игра переименована или вписана в файл данных вручную.</p>\n");
     html.write(table_head({"Название", "Компьютеров", "Компьютеры"}));
-    for (const GameCount& stray : census.strays) {
-        html.write("<tr>" + td(name_html(stray.name)) + td_number(number(stray.count)) +
-                td(computer_ranges(stray.computers)) + "</tr>\n");
-    }
+    TableRow row(html);
+    for (const GameCount& stray : census.strays)
+        row.name_cell(stray.name).number_cell(stray.count).cell(computer_ranges(stray.computers)).end();
     html.write(kTableEnd);
 }
 
@@ -147,18 +129,22 @@ void all_computers(TextSink& html, const Census& census) {
     if (census.computer_count == 0) return;
     html.write("<h2>Все компьютеры</h2>\n");
     html.write(computer_table_head());
-    for (int i = 1; i <= census.computer_count; ++i) computer_row(html, i, census.computers[i]);
+    TableRow row(html);
+    for (int i = 1; i <= census.computer_count; ++i) computer_row(row, i, census.computers[i]);
     html.write(kTableEnd);
 }
 
 void games_in_list_order(TextSink& html, const Census& census) {
     html.write("<h2>Игры в порядке списка</h2>\n");
     html.write(table_head({"№", "Игра", "Компьютеров", "Доля класса"}));
-    std::int64_t row = 0;
+    TableRow row(html);
+    std::int64_t place = 0;
     for (const GameCount& game : census.games) {
-        html.write("<tr>" + td_number(number(++row)) + td(name_html(game.name)) +
-                td_number(number(game.count) + "/" + number(census.computer_count)) +
-                td_number(percent(game.count, census.computer_count)) + "</tr>\n");
+        row.number_cell(++place)
+            .name_cell(game.name)
+            .count_cell(game.count, census.computer_count)
+            .percent_cell(share_percent(game.count, census.computer_count))
+            .end();
     }
     html.write(kTableEnd);
 }

@@ -52,9 +52,9 @@ int make_report(const std::string& folder, int computer_count) {
     for (StagedReport* file : {&page, &table})
         if (!file->open()) return refuse_write(*file);
     census_page(census, now_seconds(), page);
-    if (!page.finish()) return refuse_write(page);
     census_csv(census, table);
-    if (!table.finish()) return refuse_write(table);
+    for (StagedReport* file : {&page, &table})
+        if (!file->finish()) return refuse_write(*file);
     for (StagedReport* file : {&page, &table})
         if (!file->put_in_place()) return refuse_write(*file);
     print_line(shown(page.path()));

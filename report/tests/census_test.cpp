@@ -29,7 +29,7 @@ Census count(const Lines& games, int computer_count, const std::map<int, Finding
 
 ComputerSet computers(std::initializer_list<int> numbers) {
     ComputerSet set;
-    for (int n : numbers) set[n] = true;
+    for (int n : numbers) set.add(n);
     return set;
 }
 

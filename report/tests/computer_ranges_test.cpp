@@ -7,7 +7,7 @@ namespace {
 
 ComputerSet from_to(int first, int last) {
     ComputerSet set;
-    for (int n = first; n <= last; ++n) set[n] = true;
+    for (int n = first; n <= last; ++n) set.add(n);
     return set;
 }
 
@@ -25,7 +25,7 @@ TEST(ComputerRanges, WritesRunsShort) {
     };
     for (const auto& row : cases) {
         ComputerSet set;
-        for (int n : row.computers) set[n] = true;
+        for (int n : row.computers) set.add(n);
         EXPECT_EQ(computer_ranges(set), row.text) << row.name;
     }
     EXPECT_EQ(computer_ranges(from_to(1, 255)), "1\u2013255");
