@@ -11,10 +11,16 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kRowEnd = "\r\n";
 
+void append_field(std::string& row, std::string_view field) {
+    row += ';';
+    row += field;
+}
+
 std::string header_row(int computer_count) {
     std::string row = csv_field("Игра");
-    for (int i = 1; i <= computer_count; ++i) row += ";" + plain_number_text(i);
-    row += ";" + csv_field("Компьютеров") + ";" + csv_field("Доля, %");
+    for (int i = 1; i <= computer_count; ++i) append_field(row, plain_number_text(i));
+    append_field(row, csv_field("Компьютеров"));
+    append_field(row, csv_field("Доля, %"));
     return row;
 }
 
@@ -25,8 +31,8 @@ std::string game_row(const GameCount& game, int computer_count, const std::strin
     row += no_computer;
     for (int i = game.computers.next(1); i <= computer_count; i = game.computers.next(i + 1))
         row[first_cell + 2 * static_cast<std::size_t>(i) - 1] = '1';
-    row += ";" + plain_number_text(game.count);
-    row += ";" + plain_number_text(share_percent(game.count, computer_count));
+    append_field(row, plain_number_text(game.count));
+    append_field(row, plain_number_text(share_percent(game.count, computer_count)));
     return row;
 }
 
@@ -48,11 +54,14 @@ std::string csv_field(std::string_view utf8) {
 
 void census_csv(const Census& census, TextSink& csv) {
     csv.write(kByteOrderMark);
-    csv.write(header_row(census.computer_count) + std::string(kRowEnd));
+    csv.write(header_row(census.computer_count));
+    csv.write(kRowEnd);
     std::string no_computer;
     for (int i = 1; i <= census.computer_count; ++i) no_computer += ";0";
-    for (const GameCount& game : census.games)
-        csv.write(game_row(game, census.computer_count, no_computer) + std::string(kRowEnd));
+    for (const GameCount& game : census.games) {
+        csv.write(game_row(game, census.computer_count, no_computer));
+        csv.write(kRowEnd);
+    }
 }
 
 }  // namespace zorvan::report
