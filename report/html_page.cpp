@@ -18,7 +18,7 @@ constexpr std::string_view kHead = R"(<!DOCTYPE html>
 <title>Перепись игр</title>
 <style>
 @page { size: A4; margin: 15mm; }
-body { font: 10pt sans-serif; margin: 0 auto; max-width: 180mm; color: #000;
+body { font: 10pt sans-serif; margin: 6mm auto; max-width: 180mm; color: #000;
        -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 h1 { font-size: 16pt; margin: 0 0 2mm; }
 h2 { font-size: 12pt; margin: 6mm 0 2mm; break-after: avoid; }
