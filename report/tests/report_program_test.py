@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """The real Zorvan-Report on small rooms in fresh folders: the Linux program
-directly and the Windows program under Wine. Its table is read back with the
-csv module, its page with html.parser and, in a browser, with headless
-Chromium.
+directly, or the Windows program under Wine from the folder the environment's
+ZORVAN_WINDOWS_BIN_DIR names (without it the run ends with the skip status 77).
+Its table is read back with the csv module, its page with html.parser and, in a
+browser, with headless Chromium.
 
-    report_program_test.py --linux BIN --windows EXE --wine-run SCRIPT
+    report_program_test.py --linux PROGRAM
+    report_program_test.py --windows WINE_RUN
 """
 import argparse
 import csv
@@ -17,9 +19,6 @@ import sys
 import tempfile
 import time
 import unittest
-
-ARGS = None
-
 
 def cp1251_lines(*lines):
     return b"".join(line.encode("cp1251") + b"\r\n" for line in lines)
@@ -38,13 +37,7 @@ class Program:
         return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
 
 
-def programs():
-    found = [Program("Linux", ARGS.linux, [])]
-    if os.path.exists(ARGS.windows):
-        found.append(Program("Windows", ARGS.windows, [ARGS.wine_run]))
-    else:
-        print(f"note: {ARGS.windows} is not built; the Windows program is not run", file=sys.stderr)
-    return found
+PROGRAM = None  # the Program under test, set at start
 
 
 class Room:
@@ -144,20 +137,18 @@ class ReportTest(unittest.TestCase):
         return self.rooms[-1]
 
     def test_counts_the_room_into_table_and_page(self):
-        for program in programs():
-            with self.subTest(program.name):
-                room = self.room()
-                make_room(room)
-                status, out, err = program.run(room.folder, "4")
-                self.assertEqual(status, 0, err)
-                shown = out.splitlines()
-                self.assertEqual(len(shown), 2, out)
-                self.assertTrue(shown[0].endswith("census.html") and shown[1].endswith("census.csv"))
-                if program.name == "Linux":
-                    self.assertEqual(shown, [room.path("census.html"), room.path("census.csv")])
-                self.check_table(read_csv(room.read("census.csv")))
-                self.check_page(parse_page(room.read("census.html")))
-                self.assertFalse([n for n in os.listdir(room.folder) if n.endswith(".part")])
+        room = self.room()
+        make_room(room)
+        status, out, err = PROGRAM.run(room.folder, "4")
+        self.assertEqual(status, 0, err)
+        shown = out.splitlines()
+        self.assertEqual(len(shown), 2, out)
+        self.assertTrue(shown[0].endswith("census.html") and shown[1].endswith("census.csv"))
+        if PROGRAM.name == "Linux":
+            self.assertEqual(shown, [room.path("census.html"), room.path("census.csv")])
+        self.check_table(read_csv(room.read("census.csv")))
+        self.check_page(parse_page(room.read("census.html")))
+        self.assertFalse([n for n in os.listdir(room.folder) if n.endswith(".part")])
 
     def check_table(self, rows):
         self.assertEqual(rows[0], ["Игра", "1", "2", "3", "4", "Компьютеров", "Доля, %"])
@@ -188,16 +179,14 @@ class ReportTest(unittest.TestCase):
         self.assertEqual(strays[1:], [["Old", "1", "2"], ["герои меча и магии", "1", "4"]])
 
     def test_no_computers(self):
-        for program in programs():
-            with self.subTest(program.name):
-                room = self.room()
-                room.write("config-s.zrx", cp1251_lines("Doom"))
-                status, _, err = program.run(room.folder)
-                self.assertEqual(status, 0, err)
-                rows = read_csv(room.read("census.csv"))
-                self.assertEqual(rows, [["Игра", "Компьютеров", "Доля, %"], ["Doom", "0", "0"]])
-                summary = {row[0]: row[1] for row in parse_page(room.read("census.html")).tables[0]}
-                self.assertEqual(summary["Компьютеров в классе"], "0")
+        room = self.room()
+        room.write("config-s.zrx", cp1251_lines("Doom"))
+        status, _, err = PROGRAM.run(room.folder)
+        self.assertEqual(status, 0, err)
+        rows = read_csv(room.read("census.csv"))
+        self.assertEqual(rows, [["Игра", "Компьютеров", "Доля, %"], ["Doom", "0", "0"]])
+        summary = {row[0]: row[1] for row in parse_page(room.read("census.html")).tables[0]}
+        self.assertEqual(summary["Компьютеров в классе"], "0")
 
     def test_refusals_leave_the_old_report(self):
         old = {"census.html": b"old page", "census.csv": b"old table"}
@@ -207,47 +196,43 @@ class ReportTest(unittest.TestCase):
             ("fractional count", ["2.5"], True, "целым от 0 до 255"),
             ("no games list", ["2"], False, "config-s.zrx"),
         ]
-        for program in programs():
-            for name, args, games_list, message in cases:
-                with self.subTest(f"{program.name}: {name}"):
-                    room = self.room()
-                    if games_list:
-                        room.write("config-s.zrx", cp1251_lines("Doom"))
-                    for file, data in old.items():
-                        room.write(file, data)
-                    status, out, err = program.run(room.folder, *args)
-                    self.assertEqual(status, 1)
-                    self.assertEqual(out, "")
-                    self.assertIn(message, err)
-                    for file, data in old.items():
-                        self.assertEqual(room.read(file), data)
+        for name, args, games_list, message in cases:
+            with self.subTest(name):
+                room = self.room()
+                if games_list:
+                    room.write("config-s.zrx", cp1251_lines("Doom"))
+                for file, data in old.items():
+                    room.write(file, data)
+                status, out, err = PROGRAM.run(room.folder, *args)
+                self.assertEqual(status, 1)
+                self.assertEqual(out, "")
+                self.assertIn(message, err)
+                for file, data in old.items():
+                    self.assertEqual(room.read(file), data)
 
     def test_a_failed_write_keeps_both_old_files(self):
-        for program in programs():
-            with self.subTest(program.name):
-                room = self.room()
-                make_room(room)
-                os.mkdir(room.path("census.html"))
-                room.write("census.csv", b"old table")
-                status, _, err = program.run(room.folder, "4")
-                self.assertEqual(status, 1)
-                self.assertIn("census.html", err)
-                self.assertEqual(room.read("census.csv"), b"old table")
-                self.assertFalse([n for n in os.listdir(room.folder) if n.endswith(".part")])
+        room = self.room()
+        make_room(room)
+        os.mkdir(room.path("census.html"))
+        room.write("census.csv", b"old table")
+        status, _, err = PROGRAM.run(room.folder, "4")
+        self.assertEqual(status, 1)
+        self.assertIn("census.html", err)
+        self.assertEqual(room.read("census.csv"), b"old table")
+        self.assertFalse([n for n in os.listdir(room.folder) if n.endswith(".part")])
 
     def test_a_new_report_replaces_the_old_whole(self):
-        program = programs()[0]
         room = self.room()
         make_room(room)
         room.write("census.csv", b"x" * 100000)
-        status, _, err = program.run(room.folder, "4")
+        status, _, err = PROGRAM.run(room.folder, "4")
         self.assertEqual(status, 0, err)
         self.assertEqual(len(read_csv(room.read("census.csv"))), 8)
 
     def test_browser_shows_names_as_text(self):
         room = self.room()
         make_room(room)
-        status, _, err = programs()[0].run(room.folder, "4")
+        status, _, err = PROGRAM.run(room.folder, "4")
         self.assertEqual(status, 0, err)
         dom = subprocess.run(chromium_command(room.path("profile")) +
                              ["--dump-dom", "file://" + room.path("census.html")],
@@ -267,10 +252,25 @@ def chromium_command(profile):
     return command
 
 
+SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this test
+
+
+def program_under_test(args):
+    if args.linux:
+        return Program("Linux", args.linux, [])
+    folder = os.environ.get("ZORVAN_WINDOWS_BIN_DIR", "")
+    built = os.path.join(folder, "Zorvan-Report.exe")
+    if not folder or not os.path.exists(built):
+        print("ZORVAN_WINDOWS_BIN_DIR names no folder with Zorvan-Report.exe", file=sys.stderr)
+        sys.exit(SKIPPED)
+    return Program("Windows", built, [args.windows])
+
+
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
-    parser.add_argument("--linux", required=True)
-    parser.add_argument("--windows", required=True)
-    parser.add_argument("--wine-run", required=True)
-    ARGS, rest = parser.parse_known_args()
+    which = parser.add_mutually_exclusive_group(required=True)
+    which.add_argument("--linux", metavar="PROGRAM")
+    which.add_argument("--windows", metavar="WINE_RUN")
+    args, rest = parser.parse_known_args()
+    PROGRAM = program_under_test(args)
     unittest.main(argv=[sys.argv[0]] + rest)

@@ -1,6 +1,6 @@
 // The in-place line counter must split lines exactly as zorvan::LineReader
 // does, wherever the read blocks happen to cut the file.
-#include "equal_lines.h"
+#include "sERVER/equal_lines.h"
 
 #include <sstream>
 
