@@ -21,18 +21,19 @@ struct GameCount {
 };
 
 struct ComputerState {
-    bool present = false;        // its findings file is there
-    std::int64_t modified = 0;   // last modification, seconds since 1970 (UTC)
-    int games_listed = 0;        // distinct names in its findings file
-    bool stale = false;          // more than a day older than the newest findings file
+    bool present = false;       // its findings file is there
+    std::int64_t modified = 0;  // last modification, seconds since 1970 (UTC)
+    int games_listed = 0;       // distinct names in its findings file
+    bool stale = false;         // more than a day older than the newest findings file
 };
 
 struct Census {
     int computer_count = 0;
     int reported = 0;  // computers whose findings file is there
     int stale = 0;
-    std::vector<GameCount> games;          // in games-list order
-    std::vector<std::size_t> by_share;     // indexes into games: most computers first, ties in list order
+    std::vector<GameCount> games;  // in games-list order
+    std::vector<std::size_t>
+        by_share;  // indexes into games: most computers first, ties in list order
     std::vector<ComputerState> computers;  // index 1 to computer_count; index 0 unused
     std::vector<GameCount> strays;         // names no game of the list has, in order of first sight
 

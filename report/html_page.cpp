@@ -63,7 +63,8 @@ void summary(TextSink& html, const Census& census, std::int64_t made_at) {
 
 void games_by_share(TextSink& html, const Census& census) {
     html.write("<h2>Игры по числу компьютеров</h2>\n");
-    html.write(table_head({"Игра", "Компьютеров", "Доля класса", "", "Доля приславших", "Компьютеры"}));
+    html.write(
+        table_head({"Игра", "Компьютеров", "Доля класса", "", "Доля приславших", "Компьютеры"}));
     TableRow row(html);
     for (std::size_t index : census.by_share) {
         const GameCount& game = census.games[index];
@@ -116,12 +117,16 @@ void computers_lacking(TextSink& html, const Census& census) {
 
 void strays(TextSink& html, const Census& census) {
     if (census.strays.empty()) return;
-    html.write("<h2>Названия из файлов данных, которых нет в списке игр</h2>\n"
-               "<p>Такая игра переименована или вписана в файл данных вручную.</p>\n");
+    html.write(
+        "<h2>Названия из файлов данных, которых нет в списке игр</h2>\n"
+        "<p>Такая игра переименована или вписана в файл данных вручную.</p>\n");
     html.write(table_head({"Название", "Компьютеров", "Компьютеры"}));
     TableRow row(html);
     for (const GameCount& stray : census.strays)
-        row.name_cell(stray.name).number_cell(stray.count).cell(computer_ranges(stray.computers)).end();
+        row.name_cell(stray.name)
+            .number_cell(stray.count)
+            .cell(computer_ranges(stray.computers))
+            .end();
     html.write(kTableEnd);
 }
 
@@ -156,11 +161,21 @@ std::string html_escape(std::string_view utf8) {
     out.reserve(utf8.size());
     for (char c : utf8) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
                     out += "\xEF\xBF\xBD";  // U+FFFD

@@ -69,7 +69,6 @@ int make_report(const std::string& folder, int computer_count) {
 int main(int argc, char** argv) {
     using namespace zorvan;
     const auto computer_count = computer_count_in(argument_text(argc, argv));
-    if (!computer_count)
-        return report::refuse("число компьютеров должно быть целым от 0 до 255");
+    if (!computer_count) return report::refuse("число компьютеров должно быть целым от 0 до 255");
     return report::make_report(program_folder(), *computer_count);
 }

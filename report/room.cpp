@@ -53,13 +53,15 @@ RoomReading read_room(std::string_view folder, int computer_count) {
     if (!file_lookup(games_path).found())
         return problem(RoomReading::Problem::NoGamesList, games_path);
     std::vector<std::string> games;
-    if (!read_lines(games_path, games)) return problem(RoomReading::Problem::Unreadable, games_path);
+    if (!read_lines(games_path, games))
+        return problem(RoomReading::Problem::Unreadable, games_path);
 
     CensusCounter counter(games, computer_count);
     for (int i = 1; i <= computer_count; ++i) {
         const std::string path = data_file_path(folder, computer_findings_name(i));
         if (!file_lookup(path).found()) continue;
-        if (!read_findings(path, i, counter)) return problem(RoomReading::Problem::Unreadable, path);
+        if (!read_findings(path, i, counter))
+            return problem(RoomReading::Problem::Unreadable, path);
     }
     RoomReading reading;
     reading.census = counter.finish();

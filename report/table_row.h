@@ -14,12 +14,12 @@ class TableRow {
   public:
     explicit TableRow(TextSink& out) : out_(out) { text_ = "<tr>"; }
 
-    TableRow& cell(std::string_view html);        // text already made safe
-    TableRow& number_cell(std::string_view text); // right-aligned
+    TableRow& cell(std::string_view html);         // text already made safe
+    TableRow& number_cell(std::string_view text);  // right-aligned
     TableRow& number_cell(std::int64_t number);
     TableRow& count_cell(std::int64_t count, std::int64_t of);  // "3/12"
-    TableRow& percent_cell(std::int64_t percent);              // "25%"
-    TableRow& name_cell(std::string_view cp1251_name);         // escaped; empty shown as such
+    TableRow& percent_cell(std::int64_t percent);               // "25%"
+    TableRow& name_cell(std::string_view cp1251_name);          // escaped; empty shown as such
     TableRow& bar_cell(std::int64_t percent);
     void end();  // hands the row on and begins the next
 

@@ -11,9 +11,14 @@ TEST(ComputerNumber, TakesWholeNumbersFromZeroTo255) {
         std::string_view text;
         std::optional<int> number;
     } cases[] = {
-        {"no text", "", 0},        {"not a number", "abc", 0}, {"lowest", "0", 0},
-        {"highest", "255", 255},   {"blank before", " 12", 12}, {"one past", "256", std::nullopt},
-        {"negative", "-1", std::nullopt}, {"fraction", "2.5", std::nullopt},
+        {"no text", "", 0},
+        {"not a number", "abc", 0},
+        {"lowest", "0", 0},
+        {"highest", "255", 255},
+        {"blank before", " 12", 12},
+        {"one past", "256", std::nullopt},
+        {"negative", "-1", std::nullopt},
+        {"fraction", "2.5", std::nullopt},
     };
     for (const auto& row : cases) EXPECT_EQ(computer_number(row.text), row.number) << row.name;
 }

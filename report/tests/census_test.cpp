@@ -35,10 +35,9 @@ ComputerSet computers(std::initializer_list<int> numbers) {
 
 TEST(Census, CountsEachComputerOnceAndMatchesNamesExactly) {
     const std::string igra = cp1251("Игра");
-    const Census census = count({"Doom", "doom", "Quake", igra}, 4,
-                                {{1, {{"Doom", "Doom", igra}}},
-                                 {2, {{"doom", "Doom "}}},
-                                 {4, {{"Doom", cp1251("игра")}}}});
+    const Census census = count(
+        {"Doom", "doom", "Quake", igra}, 4,
+        {{1, {{"Doom", "Doom", igra}}}, {2, {{"doom", "Doom "}}}, {4, {{"Doom", cp1251("игра")}}}});
     ASSERT_EQ(census.games.size(), 4u);
     EXPECT_EQ(census.games[0].computers, computers({1, 4}));
     EXPECT_EQ(census.games[0].count, 2) << "a name twice in one file counts the computer once";
