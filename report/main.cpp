@@ -2,6 +2,7 @@
 // table for spreadsheets (census.csv), made beside the program from the games
 // list and the findings files in its folder.
 #include <chrono>
+#include <new>
 #include <string>
 
 #include "console.h"
