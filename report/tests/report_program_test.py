@@ -13,6 +13,7 @@ import csv
 import html.parser
 import io
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -241,6 +242,23 @@ class ReportTest(unittest.TestCase):
         rendered = parse_page(dom.stdout)
         self.assertNotIn("script", rendered.tags)
         self.assertIn("<script>alert(1)</script>", [row[0] for row in table_headed(rendered, "Игра")])
+
+    def test_the_page_prints_on_a4(self):
+        room = self.room()
+        make_room(room)
+        status, _, err = PROGRAM.run(room.folder, "4")
+        self.assertEqual(status, 0, err)
+        pdf = room.path("census.pdf")
+        printed = subprocess.run(chromium_command(room.path("profile")) +
+                                 ["--no-pdf-header-footer", "--print-to-pdf=" + pdf,
+                                  "file://" + room.path("census.html")],
+                                 capture_output=True, timeout=120)
+        self.assertEqual(printed.returncode, 0, printed.stderr[-2000:])
+        boxes = re.findall(rb"/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\]", room.read("census.pdf"))
+        self.assertTrue(boxes)
+        for width, height in boxes:  # A4 is 595.28 by 841.89 points
+            self.assertAlmostEqual(float(width), 595.3, delta=1)
+            self.assertAlmostEqual(float(height), 841.9, delta=1)
 
 
 def chromium_command(profile):
