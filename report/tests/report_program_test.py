@@ -14,6 +14,7 @@ import html.parser
 import io
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -32,10 +33,21 @@ class Program:
         self.name, self.built, self.runner = name, built, runner
 
     def run(self, folder, *args):
+        done = subprocess.run(self.command(folder, args), capture_output=True, timeout=240)
+        return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+
+    def run_in_terminal(self, folder, *args):
+        """What a terminal shows: the program's output through a pseudo-terminal
+        (on Windows it then writes to a console)."""
+        command = shlex.join(self.command(folder, args))
+        done = subprocess.run(["script", "-qec", command, "/dev/null"], capture_output=True,
+                              timeout=240)
+        return done.returncode, done.stdout.decode("utf-8")
+
+    def command(self, folder, args):
         program = os.path.join(folder, os.path.basename(self.built))
         shutil.copy(self.built, program)
-        done = subprocess.run(self.runner + [program, *args], capture_output=True, timeout=240)
-        return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+        return self.runner + [program, *args]
 
 
 PROGRAM = None  # the Program under test, set at start
@@ -210,6 +222,17 @@ class ReportTest(unittest.TestCase):
                 self.assertIn(message, err)
                 for file, data in old.items():
                     self.assertEqual(room.read(file), data)
+
+    def test_a_terminal_shows_the_messages_in_full(self):
+        room = self.room()
+        room.write("config-s.zrx", cp1251_lines("Doom"))
+        status, shown = PROGRAM.run_in_terminal(room.folder, "300")
+        self.assertEqual(status, 1)
+        self.assertIn("Zorvan-Report: число компьютеров должно быть целым от 0 до 255", shown)
+        status, shown = PROGRAM.run_in_terminal(room.folder, "0")
+        self.assertEqual(status, 0)
+        self.assertIn(os.path.basename(room.folder), shown)  # the Cyrillic folder name, whole
+        self.assertIn("census.csv", shown)
 
     def test_a_failed_write_keeps_both_old_files(self):
         room = self.room()
