@@ -32,8 +32,8 @@ struct Census {
     int reported = 0;  // computers whose findings file is there
     int stale = 0;
     std::vector<GameCount> games;  // in games-list order
-    std::vector<std::size_t>
-        by_share;  // indexes into games: most computers first, ties in list order
+    // Indexes into games: most computers first, ties in list order.
+    std::vector<std::size_t> by_share;
     std::vector<ComputerState> computers;  // index 1 to computer_count; index 0 unused
     std::vector<GameCount> strays;         // names no game of the list has, in order of first sight
 
