@@ -3,13 +3,12 @@
 #include "Form1.h"
 #include "computer_numbers.h"
 #include "equal_lines.h"
+#include "forms/keys.h"
 #include "zorvan/numbers.h"
 
 namespace zorvan::server {
 
 namespace {
-
-constexpr int kEnter = 13;
 
 std::string share_text(long long hits, int computer_count) {
     return plain_number_text(share_percent(hits, computer_count)) + "%";
@@ -23,7 +22,7 @@ void Form1::find2_Click() {
 
 // Enter searches even while find2 is disabled, that is for an empty name.
 void Form1::game_KeyPress(int key_code) {
-    if (key_code == kEnter) search_by_name();
+    if (key_code == forms::kEnter) search_by_name();
 }
 
 // Setting game's text runs the filter at once (when the text changes), so
