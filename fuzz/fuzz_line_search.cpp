@@ -65,8 +65,7 @@ void check_lines_containing(const Lines& lines, const std::vector<std::string>& 
     Lines found;
     zorvan::LinesContaining search(text);
     for (const std::string& run : runs) {
-        search.start(run);
-        for (std::string_view line; search.next(line);) found.emplace_back(line);
+        search.search(run, [&](std::string_view line) { found.emplace_back(line); });
     }
     if (found != expected) std::abort();
 }

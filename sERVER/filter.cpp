@@ -13,23 +13,15 @@ void Form1::game_Change() {
     List1.clear();
     LineBlocks games_list;
     if (!games_list.open(file1)) return;
-    LinesContaining little(typed);
-    std::string_view lines;
-    while (games_list.next(lines)) {
-        if (typed.empty()) {
-            while (!lines.empty()) List1.add_item(take_line(lines));
-        } else {
-            poisk(little, lines);
-        }
-    }
+    const LinesContaining little(typed);  // an empty text: every line
+    for (std::string_view lines; games_list.next(lines);) poisk(little, lines);
     if (games_list.failed()) List1.clear();
 }
 
 // Adds the catalogue lines of `big`, a run of whole lines, that hold the typed
 // text `little`; each line once, however often it holds the text.
-void Form1::poisk(LinesContaining& little, std::string_view big) {
-    little.start(big);
-    for (std::string_view line; little.next(line);) List1.add_item(line);
+void Form1::poisk(const LinesContaining& little, std::string_view big) {
+    little.search(big, [this](std::string_view line) { List1.add_item(line); });
 }
 
 }  // namespace zorvan::server

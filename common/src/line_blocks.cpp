@@ -1,7 +1,9 @@
 #include "zorvan/line_blocks.h"
 
+#include <bit>
 #include <cstring>
 
+#include "byte_chunks.h"
 #include "system_files.h"
 
 namespace zorvan {
@@ -65,16 +67,46 @@ bool LineBlocks::next(std::string_view& lines) {
     }
 }
 
-std::string_view take_line(std::string_view& lines) {
-    const std::size_t cr = lines.find('\r');
-    if (cr == std::string_view::npos) {
-        const std::string_view last = lines;  // the end of the file ends it
-        lines = {};
-        return last;
+namespace {
+
+// The first CR of `lines` at or after `pos`, a chunk at a time; the run's
+// size when there is none.
+std::size_t find_cr(std::string_view lines, std::size_t pos) {
+    const Chunk crs = chunk_of('\r');
+    for (; pos + kChunkSize <= lines.size(); pos += kChunkSize) {
+        const unsigned lanes = lanes_set(load_chunk(lines.data() + pos) == crs);
+        if (lanes != 0) return pos + static_cast<std::size_t>(std::countr_zero(lanes));
     }
-    const std::string_view line = lines.substr(0, cr);
-    const std::size_t next = cr + 1 < lines.size() && lines[cr + 1] == '\n' ? cr + 2 : cr + 1;
-    lines.remove_prefix(next);
+    while (pos < lines.size() && lines[pos] != '\r') ++pos;
+    return pos;
+}
+
+// Where the next line starts after the CR at `cr`: an LF right after it is
+// its partner.
+std::size_t after_terminator(std::string_view lines, std::size_t cr) {
+    const bool lf_follows = cr + 1 < lines.size() && lines[cr + 1] == '\n';
+    return cr + (lf_follows ? 2 : 1);
+}
+
+}  // namespace
+
+LineBounds line_end(std::string_view lines, std::size_t pos) {
+    const std::size_t end = find_cr(lines, pos);
+    if (end == lines.size()) return {end, end};  // the end of the file ends it
+    return {end, after_terminator(lines, end)};
+}
+
+std::size_t line_start(std::string_view lines, std::size_t pos) {
+    std::size_t start = pos;
+    while (start > 0 && lines[start - 1] != '\r') --start;
+    if (start > 0 && start < lines.size() && lines[start] == '\n') ++start;  // CR LF's partner
+    return start;
+}
+
+std::string_view take_line(std::string_view& lines) {
+    const LineBounds bounds = line_end(lines, 0);
+    const std::string_view line = lines.substr(0, bounds.end);
+    lines.remove_prefix(bounds.next);
     return line;
 }
 

@@ -1,5 +1,8 @@
 #include "zorvan/line_search.h"
 
+#include <array>
+#include <bit>
+
 #include "byte_chunks.h"
 #include "zorvan/line_blocks.h"
 #include "zorvan/text_rules.h"
@@ -9,34 +12,124 @@ namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
 
-bool holds_needle_at(const char* at, std::string_view needle) {
-    return std::memcmp(at + 1, needle.data() + 1, needle.size() - 2) == 0;
+// The places among a chunk of start positions where the needle may stand,
+// one bit per position, each compared in full; npos when it stands at none.
+template <class Needle>
+std::size_t find_in_chunk(const char* data, std::size_t pos, ChunkMask places,
+                          const Needle& needle) {
+    for (unsigned lanes = lanes_set(places); lanes != 0; lanes &= lanes - 1) {
+        const std::size_t at = pos + static_cast<std::size_t>(std::countr_zero(lanes));
+        if (needle.stands_at(data + at)) return at;
+    }
+    return std::string_view::npos;
 }
 
-// Two bytes or more: a chunk at a time, the places where the needle's first
-// and last bytes both stand are the only candidates compared in full.
-std::size_t find_long(std::string_view bytes, std::string_view needle, std::size_t pos) {
+// Scans two chunks of start positions at a time; only the places where the
+// needle's first and last bytes both stand are compared in full.
+template <class Needle>
+std::size_t find_needle(std::string_view bytes, const Needle& needle, std::size_t pos) {
+    const std::size_t size = needle.size();
+    if (pos > bytes.size() || size > bytes.size() - pos) return kNone;
     const char* const data = bytes.data();
-    const std::size_t tail = needle.size() - 1;
-    const std::size_t last_start = bytes.size() - needle.size();
-    const Chunk first = chunk_of(static_cast<unsigned char>(needle.front()));
-    const Chunk last = chunk_of(static_cast<unsigned char>(needle.back()));
-    for (; pos + kChunkSize <= last_start + 1; pos += kChunkSize) {
-        const ChunkMask candidates =
-            (load_chunk(data + pos) == first) & (load_chunk(data + pos + tail) == last);
-        if (!any_set(candidates)) continue;
-        for (std::size_t lane = 0; lane < kChunkSize; ++lane) {
-            if (candidates[lane] && holds_needle_at(data + pos + lane, needle)) return pos + lane;
+    const std::size_t starts_end = bytes.size() - size + 1;  // one past the last start
+    const auto places_at = [&](std::size_t at) {
+        return needle.places(load_chunk(data + at), load_chunk(data + at + size - 1));
+    };
+    for (; pos + 2 * kChunkSize <= starts_end; pos += 2 * kChunkSize) {
+        const ChunkMask first = places_at(pos), second = places_at(pos + kChunkSize);
+        if (!any_set(first | second)) continue;
+        for (const auto& [at, places] : {std::pair{pos, first}, {pos + kChunkSize, second}}) {
+            const std::size_t found = find_in_chunk(data, at, places, needle);
+            if (found != kNone) return found;
         }
     }
-    for (; pos <= last_start; ++pos) {
-        if (data[pos] == needle.front() && data[pos + tail] == needle.back() &&
-            holds_needle_at(data + pos, needle)) {
-            return pos;
-        }
+    for (; pos < starts_end; ++pos) {
+        if (needle.stands_at(data + pos)) return pos;
     }
     return kNone;
 }
+
+class ExactNeedle {
+  public:
+    explicit ExactNeedle(std::string_view text)
+        : text_(text),
+          first_(chunk_of(static_cast<unsigned char>(text.front()))),
+          last_(chunk_of(static_cast<unsigned char>(text.back()))) {}
+
+    std::size_t size() const { return text_.size(); }
+    ChunkMask places(Chunk firsts, Chunk lasts) const {
+        return (firsts == first_) & (lasts == last_);
+    }
+    bool stands_at(const char* at) const {
+        return std::memcmp(at, text_.data(), text_.size()) == 0;
+    }
+
+  private:
+    std::string_view text_;
+    Chunk first_, last_;
+};
+
+using ByteTable = std::array<unsigned char, 256>;
+
+const ByteTable& fold_table() {
+    static const ByteTable table = [] {
+        ByteTable fold{};
+        for (int byte = 0; byte < 256; ++byte) {
+            fold[byte] = static_cast<unsigned char>(lower_case(static_cast<char>(byte)));
+        }
+        return fold;
+    }();
+    return table;
+}
+
+// For each small letter its capital, for every other byte the byte itself.
+const ByteTable& capital_table() {
+    static const ByteTable table = [] {
+        ByteTable capital{};
+        for (int byte = 0; byte < 256; ++byte) capital[byte] = static_cast<unsigned char>(byte);
+        for (int byte = 0; byte < 256; ++byte) {
+            const unsigned char small = fold_table()[byte];
+            if (small != byte) capital[small] = static_cast<unsigned char>(byte);
+        }
+        return capital;
+    }();
+    return table;
+}
+
+// A text in lower case, found in bytes of any letter case: its first and last
+// bytes are looked for in both cases, so no folded copy of the bytes is made.
+class FoldedNeedle {
+  public:
+    explicit FoldedNeedle(std::string_view lower_text)
+        : text_(lower_text),
+          fold_(fold_table()),
+          first_(both_cases(lower_text.front())),
+          last_(both_cases(lower_text.back())) {}
+
+    std::size_t size() const { return text_.size(); }
+    ChunkMask places(Chunk firsts, Chunk lasts) const {
+        return ((firsts == first_[0]) | (firsts == first_[1])) &
+               ((lasts == last_[0]) | (lasts == last_[1]));
+    }
+    bool stands_at(const char* at) const {
+        for (std::size_t i = 0; i < text_.size(); ++i) {
+            if (fold_[static_cast<unsigned char>(at[i])] != static_cast<unsigned char>(text_[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+  private:
+    static std::array<Chunk, 2> both_cases(char small) {
+        const auto byte = static_cast<unsigned char>(small);
+        return {chunk_of(byte), chunk_of(capital_table()[byte])};
+    }
+
+    std::string_view text_;
+    const ByteTable& fold_;
+    std::array<Chunk, 2> first_, last_;
+};
 
 long long count_empty_lines(std::string_view lines) {
     long long count = 0;
@@ -44,21 +137,12 @@ long long count_empty_lines(std::string_view lines) {
     return count;
 }
 
-// The start of the line that holds `pos`.
-std::size_t line_start(std::string_view lines, std::size_t pos) {
-    std::size_t start = pos;
-    while (start > 0 && lines[start - 1] != '\r') --start;
-    if (start > 0 && start < lines.size() && lines[start] == '\n') ++start;  // CR LF's partner
-    return start;
-}
-
 }  // namespace
 
 std::size_t find_bytes(std::string_view bytes, std::string_view needle, std::size_t from) {
-    if (from > bytes.size() || needle.size() > bytes.size() - from) return kNone;
-    if (needle.empty()) return from;
+    if (needle.empty()) return from <= bytes.size() ? from : kNone;
     if (needle.size() == 1) return bytes.find(needle.front(), from);  // memchr
-    return find_long(bytes, needle, from);
+    return find_needle(bytes, ExactNeedle(needle), from);
 }
 
 // A line never holds a CR, so a name with one equals no line.
@@ -81,30 +165,24 @@ long long count_equal_lines(std::string_view lines, std::string_view name) {
 
 LinesContaining::LinesContaining(std::string_view text) : lower_text_(lower_case(text)) {}
 
-void LinesContaining::start(std::string_view lines) {
-    lines_ = lines;
-    folded_.resize(lines.size());
-    lower_case_into(lines, folded_.data());
-    from_ = 0;
-}
-
-bool LinesContaining::next(std::string_view& line) {
-    if (lower_text_.find('\r') != kNone) return false;
-    while (from_ < lines_.size()) {
-        const std::size_t hit = find_bytes(folded_, lower_text_, from_);
-        if (hit == kNone) break;
-        const std::size_t start = line_start(lines_, hit);
+void LinesContaining::search(std::string_view lines,
+                             const std::function<void(std::string_view)>& take) const {
+    if (lower_text_.empty()) {
+        while (!lines.empty()) take(take_line(lines));
+        return;
+    }
+    if (lower_text_.find('\r') != kNone) return;  // no line holds a CR
+    const FoldedNeedle needle(lower_text_);
+    for (std::size_t from = 0, hit; (hit = find_needle(lines, needle, from)) != kNone;) {
+        const std::size_t start = line_start(lines, hit);
         if (hit < start) {  // the text began with the LF of a CR LF
-            from_ = hit + 1;
+            from = hit + 1;
             continue;
         }
-        std::string_view rest = lines_.substr(start);
-        line = take_line(rest);
-        from_ = lines_.size() - rest.size();
-        return true;
+        const LineBounds bounds = line_end(lines, hit + needle.size());
+        take(lines.substr(start, bounds.end - start));
+        from = bounds.next;
     }
-    from_ = lines_.size();
-    return false;
 }
 
 }  // namespace zorvan

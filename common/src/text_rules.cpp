@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "byte_chunks.h"
-
 namespace zorvan {
 namespace {
 
@@ -32,25 +30,6 @@ constexpr FoldTable make_fold_table() {
 
 constexpr FoldTable kFold = make_fold_table();
 
-void fold_bytes(const char* text, char* out, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        out[i] = static_cast<char>(kFold[static_cast<unsigned char>(text[i])]);
-    }
-}
-
-// A-Z and А-Я move up by 0x20, sixteen bytes at once; a chunk holding a byte
-// of 0x80-0xBF, where the other capitals lie, goes through the table.
-void fold_chunk(const char* text, char* out) {
-    const Chunk bytes = load_chunk(text);
-    if (any_set((bytes & chunk_of(0xC0)) == chunk_of(0x80))) {
-        fold_bytes(text, out, kChunkSize);
-        return;
-    }
-    const ChunkMask latin = (bytes - chunk_of('A')) < chunk_of(26);
-    const ChunkMask cyrillic = (bytes - chunk_of(0xC0)) < chunk_of(32);
-    store_chunk(out, bytes + (chunk_of_mask(latin | cyrillic) & chunk_of(0x20)));
-}
-
 }  // namespace
 
 char lower_case(char c) {
@@ -58,15 +37,9 @@ char lower_case(char c) {
 }
 
 std::string lower_case(std::string_view text) {
-    std::string out(text.size(), '\0');
-    lower_case_into(text, out.data());
+    std::string out(text);
+    for (char& c : out) c = lower_case(c);
     return out;
-}
-
-void lower_case_into(std::string_view text, char* out) {
-    std::size_t pos = 0;
-    for (; pos + kChunkSize <= text.size(); pos += kChunkSize) fold_chunk(text.data() + pos, out + pos);
-    fold_bytes(text.data() + pos, out + pos, text.size() - pos);
 }
 
 }  // namespace zorvan

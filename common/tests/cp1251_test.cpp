@@ -73,19 +73,5 @@ TEST(LowerCase, FoldsWholeTexts) {
     EXPECT_EQ(lower_case(std::string_view("")), "");
 }
 
-TEST(LowerCase, FoldsABlockAsEachLetterAlone) {
-    // Chunks with and without the other capitals of 0x80-0xBF, at every offset.
-    const std::string bytes = every_byte() + every_byte() + "ABCDEFGHIJKLMNOPQRSTUVWXYZ" +
-                              cp1251("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
-    for (std::size_t offset = 0; offset < 17; ++offset) {
-        const std::string text = bytes.substr(offset);
-        std::string folded(text.size(), '\0');
-        lower_case_into(text, folded.data());
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            ASSERT_EQ(folded[i], lower_case(text[i])) << "byte " << i;
-        }
-    }
-}
-
 }  // namespace
 }  // namespace zorvan

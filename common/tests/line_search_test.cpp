@@ -92,8 +92,7 @@ TEST(LineSearch, FindsLinesHoldingTheTextInAnyLetterCase) {
                 Lines found;
                 LinesContaining search(text);
                 for_each_run(folder.path("config-s.zrx"), block, [&](std::string_view run) {
-                    search.start(run);
-                    for (std::string_view line; search.next(line);) found.emplace_back(line);
+                    search.search(run, [&](std::string_view line) { found.emplace_back(line); });
                 });
                 EXPECT_EQ(found, expected)
                     << "file [" << bytes << "] text [" << text << "] block " << block;

@@ -47,6 +47,17 @@ class LineBlocks {
 // The first line of a run, its terminator cut off; `lines` keeps the rest.
 std::string_view take_line(std::string_view& lines);
 
+// Where the line of a run that holds `pos` ends (its CR, or the run's end)
+// and where the next line starts.
+struct LineBounds {
+    std::size_t end, next;
+};
+LineBounds line_end(std::string_view lines, std::size_t pos);
+
+// Where the line of a run that holds `pos` starts. A `pos` at the LF of a CR
+// LF lies in no line: the answer is then the next line's start, after `pos`.
+std::size_t line_start(std::string_view lines, std::size_t pos);
+
 // True when the byte at `pos` of a run begins a line.
 bool starts_line(std::string_view lines, std::size_t pos);
 

@@ -3,6 +3,7 @@
 // at once: a fast byte search finds the places where the text stands, and
 // only there are the line bounds checked.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,21 +17,18 @@ std::size_t find_bytes(std::string_view bytes, std::string_view needle, std::siz
 long long count_equal_lines(std::string_view lines, std::string_view name);
 
 // The lines of a run that hold a text, letter case ignored (Latin and Cyrillic).
-// Folds each run once, into a buffer of its own, and searches the folded bytes.
+// The run is searched where it lies: the text's first and last letters are
+// looked for in both cases, and only there are the letters between folded.
 class LinesContaining {
   public:
     explicit LinesContaining(std::string_view text);
 
-    void start(std::string_view lines);  // the run to search next
-    // The next line of the run holding the text, in the run's own bytes;
-    // false when the run has no more.
-    bool next(std::string_view& line);
+    // Hands each line of the run that holds the text to `take`, in the run's
+    // own bytes and in order; a line once, however often it holds the text.
+    void search(std::string_view lines, const std::function<void(std::string_view)>& take) const;
 
   private:
     std::string lower_text_;
-    std::string_view lines_;
-    std::string folded_;
-    std::size_t from_ = 0;
 };
 
 }  // namespace zorvan

@@ -14,7 +14,5 @@ inline bool text_equal(std::string_view a, std::string_view b) {
 // (Ё, Ukrainian, Belarusian, Serbian and Macedonian letters included).
 char lower_case(char c);
 std::string lower_case(std::string_view text);
-// The same over a whole block: `out` receives text.size() folded bytes.
-void lower_case_into(std::string_view text, char* out);
 
 }  // namespace zorvan
