@@ -185,7 +185,10 @@ int run_all() {
     std::printf("Filter keystroke (\"ess\" and \"ESS\" in turn), grep -Fic\n%12s\n", "games");
     Ratios filter;
     for (int games : {1000, 10000, 100000, 1000000}) filter = time_filter(games, "ess", "ESS");
-    std::printf("  goal at 1,000,000 games: <= 2x read(): %s\n\n", met(filter.to_floor <= 2));
+    std::printf("  goal at 1,000,000 games: <= 2x read(): %s\n", met(filter.to_floor <= 2));
+    std::printf("  the same with a text no name holds (\"zzq\"): the search alone\n");
+    time_filter(1000000, "zzq", "ZZQ");
+    std::printf("\n");
 
     std::printf("Filter text cleared (every name listed), grep -c ''\n%12s\n", "games");
     for (int games : {1000, 10000, 100000, 1000000}) time_filter_cleared(games, "ess");
