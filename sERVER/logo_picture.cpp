@@ -7,10 +7,15 @@ namespace zorvan::server {
 namespace {
 
 constexpr int kWidth = 130, kHeight = 38;
-constexpr int kScale = 4;                // each glyph dot is 4 x 4 pixels
-constexpr int kGlyphWidth = 5 * kScale;  // 20
-constexpr int kGap = 2;                  // 6 glyphs and 5 gaps fill 130 pixels
-constexpr int kTop = (kHeight - 7 * kScale) / 2;
+// The window shows only the left 126 pixels of the image (its right edge
+// lies past the client area, as laid out), so the mark keeps to those, with
+// a margin on both sides.
+constexpr int kShownWidth = 126;
+constexpr int kDotWidth = 3, kDotHeight = 4;  // each glyph dot, in pixels
+constexpr int kGlyphWidth = 5 * kDotWidth;    // 15
+constexpr int kGap = 5;                       // 6 glyphs and 5 gaps: 115 pixels
+constexpr int kLeft = (kShownWidth - (6 * kGlyphWidth + 5 * kGap)) / 2;
+constexpr int kTop = (kHeight - 7 * kDotHeight) / 2;
 
 using Glyph = std::array<const char*, 7>;
 
@@ -36,11 +41,11 @@ Rgb background(int y) {
 constexpr Rgb kInk = {255, 204, 0};
 
 bool is_ink(int x, int y) {
-    const int glyph = x / (kGlyphWidth + kGap);
-    const int column = (x % (kGlyphWidth + kGap)) / kScale;
-    const int row = (y - kTop) / kScale;
-    if (glyph >= static_cast<int>(kMark.size()) || column >= 5) return false;
-    if (y < kTop || row >= 7) return false;
+    if (x < kLeft || y < kTop) return false;
+    const int glyph = (x - kLeft) / (kGlyphWidth + kGap);
+    const int column = ((x - kLeft) % (kGlyphWidth + kGap)) / kDotWidth;
+    const int row = (y - kTop) / kDotHeight;
+    if (glyph >= static_cast<int>(kMark.size()) || column >= 5 || row >= 7) return false;
     return kMark[glyph][row][column] == '#';
 }
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "Form1.h"
-#include "form1.h"
+#include "Config/form1.h"
 #include "forms/testing/fakes.h"
+#include "sERVER/Form1.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/native_path.h"
 #include "zorvan/testing/temp_folder.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "form1.h"
+#include "Config/form1.h"
 #include "forms/testing/fakes.h"
 #include "zorvan/testing/temp_folder.h"
 

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "editor_fixture.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/testing/unreadable_file.h"
 
 namespace editor_test {
 namespace {
@@ -17,16 +19,6 @@ class LockedGamesListTest : public EditorTest {
     fs::path games_list_file() const { return folder.fs_path("config-s.zrx"); }
     std::string games_list_path() const { return folder.path("config-s.zrx"); }
 
-    // Reading /proc/self/mem from its start fails, though it is a plain file:
-    // unreadable even for a user who may read every file.
-    bool link_to_unreadable_file() const {
-        std::error_code error;
-        if (!fs::is_regular_file("/proc/self/mem", error)) return false;
-        fs::remove(games_list_file(), error);
-        fs::create_symlink("/proc/self/mem", games_list_file(), error);
-        return !error;
-    }
-
     void expect_ended_with(const std::string& message) {
         EXPECT_TRUE(window->form().ended());
         ASSERT_EQ(messages().size(), 1u);
@@ -35,6 +27,8 @@ class LockedGamesListTest : public EditorTest {
         EXPECT_EQ(messages()[0].title, "Zorvan-Configuration");
         EXPECT_FALSE(fs::exists(folder.fs_path("config-c.zrx")));
     }
+
+    std::optional<zorvan::testing::UnreadableFile> unreadable;
 };
 
 TEST_F(LockedGamesListTest, AReadOnlyGamesListEndsTheProgramUnchanged) {
@@ -51,9 +45,10 @@ TEST_F(LockedGamesListTest, AReadOnlyGamesListEndsTheProgramUnchanged) {
 TEST_F(LockedGamesListTest, AnUnreadableGamesListEndsTheProgram) {
     write_bytes(games_list_file(), "Doom\r\n");
     fs::permissions(games_list_file(), fs::perms::owner_write);
-    if (std::ifstream(games_list_file()) && !link_to_unreadable_file()) {
-        GTEST_SKIP() << "this user may read files without read permission (running as root?),"
-                        " and the system offers no other unreadable plain file";
+    // A user who may read every file (root) is given a file no one can read.
+    if (std::ifstream(games_list_file())) {
+        unreadable.emplace(games_list_file());
+        ASSERT_TRUE(unreadable->made());
     }
     start();
     expect_ended_with(cp1251("Не удалось прочитать файл\r\n") + games_list_path());

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Form1.h"
 #include "bench_room.h"
 #include "forms/testing/fakes.h"
+#include "sERVER/Form1.h"
 #include "side_by_side.h"
 #include "timing.h"
 

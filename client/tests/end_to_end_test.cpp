@@ -1,11 +1,12 @@
 // The real Zorvan-Client, copied into a fresh folder beside a scan list and
 // run with no display, its hour set by faketime: the Linux program directly,
-// the Windows program under Wine (when the Windows build is there).
+// the Windows program under Wine from the folder ZORVAN_WINDOWS_BIN_DIR names.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,9 +36,10 @@ void PrintTo(const Platform& platform, std::ostream* out) {
     *out << platform.name;
 }
 
-std::string wine_prefix() {
-    const char* set = std::getenv("WINEPREFIX");
-    return set ? set : ZORVAN_SOURCE_DIR "/build/wineprefix";
+// The Windows build is a build of its own: its folder is given, never guessed.
+std::string windows_program() {
+    const char* folder = std::getenv("ZORVAN_WINDOWS_BIN_DIR");
+    return folder && *folder ? std::string(folder) + "/Zorvan-Client.exe" : "";
 }
 
 // A sanitizer build of the program refuses to start behind faketime's
@@ -53,8 +55,7 @@ std::string asan_options() {
 void start_wine_server() {
     static bool started = false;
     if (started) return;
-    if (!fs::exists(wine_prefix())) run_child({ZORVAN_SOURCE_DIR "/script/wine-prefix"});
-    run_child({"wineserver", "-p30"}, {"WINEPREFIX=" + wine_prefix()});
+    run_child({ZORVAN_SOURCE_DIR "/script/wine-run", "--server", "30"});
     started = true;
 }
 
@@ -67,9 +68,10 @@ std::string wine_path(std::string path) {
 class EndToEnd : public ::testing::TestWithParam<Platform> {
   protected:
     void SetUp() override {
-        if (!fs::exists(GetParam().program)) {
-            GTEST_SKIP() << GetParam().program << " is not built";
+        if (GetParam().program.empty()) {
+            GTEST_SKIP() << "ZORVAN_WINDOWS_BIN_DIR names no folder of Windows programs";
         }
+        ASSERT_TRUE(fs::exists(GetParam().program)) << GetParam().program << " is not built";
         if (GetParam().wine) start_wine_server();
         use_program_folder(scratch.fs_path().string());
     }
@@ -107,8 +109,7 @@ class EndToEnd : public ::testing::TestWithParam<Platform> {
         if (!argument.empty()) argv.push_back(argument);
         // NO_FAKE_STAT: with faked file times Wine takes its prefix for outdated
         // and rebuilds it on every start.
-        testing::ChildResult result =
-            run_child(argv, {"WINEPREFIX=" + wine_prefix(), "NO_FAKE_STAT=1", asan_options()});
+        testing::ChildResult result = run_child(argv, {"NO_FAKE_STAT=1", asan_options()});
         EXPECT_FALSE(result.timed_out) << "the program did not end: " << result.error_output;
         return result;
     }
@@ -232,11 +233,11 @@ TEST_P(EndToEnd, FullDiskKeepsWholeLinesOnly) {
     EXPECT_EQ(written.substr(written.size() - 2), "\r\n") << "a half line was left";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, EndToEnd,
-    ::testing::Values(Platform{"Linux", ZORVAN_BIN_DIR "/Zorvan-Client", false},
-                      Platform{"Windows", ZORVAN_WINDOWS_BIN_DIR "/Zorvan-Client.exe", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, EndToEnd,
+                         ::testing::Values(Platform{"Linux", ZORVAN_BIN_DIR "/Zorvan-Client",
+                                                    false},
+                                           Platform{"Windows", windows_program(), true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zorvan::client

@@ -7,12 +7,6 @@
 
 #include "fl_headers.h"
 
-// Fontconfig and Xft keep their font caches to the end of the process; the
-// leak checker of sanitizer builds asks for this list and lets them be.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libXft.so\nleak:libX11.so\n";
-}
-
 namespace forms::fltk {
 
 namespace {

@@ -22,31 +22,39 @@ std::vector<std::string> split_patterns(const std::string& patterns) {
     return parts;
 }
 
-std::string joined(const std::vector<std::string>& parts, std::size_t skip) {
-    std::string list;
-    for (const std::string& part : parts) {
-        if (!list.empty()) list += ',';
-        list += part.substr(skip);
+// The characters that would steer the brace notation are quoted.
+std::string quoted(const std::string& pattern) {
+    std::string matching;
+    for (char c : pattern) {
+        if (c == ',' || c == '|' || c == '{' || c == '}' || c == '\\') matching += '\\';
+        matching += c;
     }
-    return list;
-}
-
-std::string fltk_patterns(const std::vector<std::string>& parts) {
-    if (parts.size() == 1) return parts.front();
-    bool all_extensions = true;
-    for (const std::string& part : parts) all_extensions = all_extensions && part.starts_with("*.");
-    std::string braced = all_extensions ? "*.{" : "{";
-    braced += joined(parts, all_extensions ? 2 : 0);
-    braced += '}';
-    return braced;
+    return matching;
 }
 
 }  // namespace
 
-std::string fltk_filter(const FileFilter& filter) {
-    std::vector<std::string> parts = split_patterns(value_text(filter.patterns));
-    if (parts.empty()) return {};
-    return value_text(filter.description) + '\t' + fltk_patterns(parts);
+std::string shown_filter(const FileFilter& filter) {
+    std::string shown = value_text(filter.description);
+    const std::vector<std::string> parts = split_patterns(value_text(filter.patterns));
+    if (parts.empty()) return shown;
+    shown += " (";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) shown += "; ";
+        shown += parts[i];
+    }
+    return shown + ')';
+}
+
+std::string matching_pattern(const FileFilter& filter) {
+    const std::vector<std::string> parts = split_patterns(value_text(filter.patterns));
+    if (parts.empty()) return "*";
+    std::string pattern = "{";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) pattern += ',';
+        pattern += quoted(parts[i]);
+    }
+    return pattern + '}';
 }
 
 }  // namespace forms::fltk

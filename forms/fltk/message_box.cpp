@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "dialog_owner.h"
 #include "display.h"
 #include "fl_headers.h"
 #include "fltk_text.h"
 #include "fonts.h"
 #include "linux_services.h"
 #include "stop_icon.h"
+#include "window.h"
 #include "window_hints.h"
 #include "zorvan/cp1251.h"
 
@@ -67,12 +69,14 @@ void run_alert(std::string_view text, Icon icon, std::string_view title) {
     ok->callback(close_alert);
     alert.end();
     alert.size_range(width, height, width, height);
-    alert.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
+    const DialogPlace place = dialog_place(width, height);
+    alert.position(place.x, place.y);
     alert.set_modal();
     alert.show();
     mark_as_dialog(alert);
     ok->take_focus();
     while (alert.shown()) Fl::wait();
+    if (FormWindow* owner = dialog_owner()) owner->restore_focus();
 }
 
 void print_alert(std::string_view text, std::string_view title) {

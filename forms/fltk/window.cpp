@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "dialog_owner.h"
 #include "display.h"
 #include "fl_headers.h"
 #include "forms/twips.h"
@@ -22,6 +23,7 @@ FormWindow::FormWindow(Form& form) : form_(form), dpi_(screen_dpi()) {
 FormWindow::~FormWindow() {
     auto& live = live_windows();
     std::erase(live, this);
+    disown_dialogs(*this);
     if (form_.observer() == this) form_.set_observer(nullptr);
 }
 
@@ -75,6 +77,7 @@ void FormWindow::show() {
     window_->show();
     mark_as_dialog(*window_);
     keep_out_of_taskbar(*window_);
+    own_dialogs(*this);
     show_model_focus();
 }
 
@@ -101,6 +104,14 @@ Fl_Widget* FormWindow::focus_target(const Control* control) const {
     if (target && control->kind() == Kind::ComboBox)
         return static_cast<ComboWidget*>(target)->input();
     return target;
+}
+
+// The window manager may leave the keyboard nowhere once a dialog has gone;
+// showing a shown window asks it to raise and activate it again.
+void FormWindow::restore_focus() {
+    if (!running()) return;
+    window_->show();
+    show_model_focus();
 }
 
 void FormWindow::show_model_focus() {

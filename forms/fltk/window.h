@@ -28,6 +28,9 @@ class FormWindow final : public Observer {
     void show();
     // Shown, and the program has not ended.
     bool running() const;
+    // Puts the keyboard focus back on the form's focus control, as after a
+    // message box or dialog that had it meanwhile.
+    void restore_focus();
 
     Fl_Window& window() { return *window_; }
     Fl_Widget* widget(const Control& control) const;
@@ -57,7 +60,8 @@ class FormWindow final : public Observer {
     static void close_callback(Fl_Widget* window, void* self);
     static int dispatch(int event, Fl_Window* target);
     bool before_key(const Fl_Window* target);
-    void after_event();
+    void before_push(const Fl_Window* target);
+    void after_event(int event);
     void flush();
     void perform(const PendingAction& pending);
     Control* control_of(const Fl_Widget* widget) const;

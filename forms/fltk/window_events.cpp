@@ -1,5 +1,6 @@
 // The user's side of a form window: FLTK events in, user_* calls out.
 #include <algorithm>
+#include <ranges>
 
 #include "fl_headers.h"
 #include "fltk_text.h"
@@ -13,6 +14,13 @@ namespace {
 
 bool is_enter(int key) {
     return key == FL_Enter || key == FL_KP_Enter;
+}
+
+// Input by which the user may move the focus (a click, a key); FLTK moves it
+// by itself too, when a window comes back after a message box or a dialog
+// (to its first widget that takes the focus), and that is no user's choice.
+bool moves_focus(int event) {
+    return event == FL_PUSH || event == FL_RELEASE || event == FL_KEYBOARD || event == FL_SHORTCUT;
 }
 
 bool takes_text(const Control& control) {
@@ -41,11 +49,14 @@ int FormWindow::dispatch(int event, Fl_Window* target) {
             if (window->before_key(target)) return 1;
         }
     }
+    if (event == FL_PUSH) {
+        for (FormWindow* window : live_windows()) window->before_push(target);
+    }
     const int handled = Fl::handle_(event, target);
     const std::vector<FormWindow*> windows = live_windows();  // a reaction may close one
     for (FormWindow* window : windows) {
         auto& live = live_windows();
-        if (std::find(live.begin(), live.end(), window) != live.end()) window->after_event();
+        if (std::find(live.begin(), live.end(), window) != live.end()) window->after_event(event);
     }
     return handled;
 }
@@ -80,10 +91,27 @@ bool FormWindow::before_key(const Fl_Window* target) {
     return true;
 }
 
-void FormWindow::after_event() {
+// A press on a combo box's drop-down button gives the combo box the focus, as
+// on Windows; FLTK's button would leave it where it was while its list runs.
+void FormWindow::before_push(const Fl_Window* target) {
+    if (target != window_.get() || form_.ended() || Fl::grab() != nullptr) return;
+    for (Control* control : std::views::values(controls_)) {
+        if (control->kind() != Kind::ComboBox || !control->usable()) continue;
+        auto* combo = static_cast<ComboWidget*>(widget(*control));
+        if (Fl::event_inside(combo->menubutton())) form_.set_focus(control);
+    }
+}
+
+void FormWindow::after_event(int event) {
     flush();
     Control* focused = control_of(Fl::focus());
-    if (focused && focused != form_.focus() && window_->shown()) form_.set_focus(focused);
+    if (focused && focused != form_.focus() && window_->shown()) {
+        if (moves_focus(event)) {
+            form_.set_focus(focused);
+        } else {
+            show_model_focus();
+        }
+    }
     if (form_.ended() && window_->shown()) window_->hide();
 }
 

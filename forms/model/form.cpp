@@ -9,9 +9,8 @@ Form::Form(std::string name, std::string caption, int client_width, int client_h
               std::move(caption)) {}
 
 Control& Form::add(Kind kind, std::string name, Control* container, Rect rect, std::string text) {
-    controls_.push_back(std::make_unique<Control>(*this, kind, std::move(name),
-                                                  container ? container : this, rect,
-                                                  std::move(text)));
+    controls_.push_back(std::make_unique<Control>(
+        *this, kind, std::move(name), container ? container : this, rect, std::move(text)));
     return *controls_.back();
 }
 
@@ -22,7 +21,9 @@ Control* Form::find(std::string_view name) const {
     return nullptr;
 }
 
-void Form::set_focus_order(std::vector<Control*> order) { focus_order_ = std::move(order); }
+void Form::set_focus_order(std::vector<Control*> order) {
+    focus_order_ = std::move(order);
+}
 
 bool Form::can_focus(const Control* control) const {
     return control && control->usable() &&

@@ -17,6 +17,26 @@ void on_char(Widget& widget, WPARAM typed) {
     widget.control.user_key(key_code(static_cast<wchar_t>(typed)));
 }
 
+// Enter on a focused button presses it, as in every Windows dialog; there is
+// no dialog manager here to do it. Its character would only beep.
+bool is_enter_on_button(const Widget& widget, UINT message, WPARAM key) {
+    return widget.control.kind() == Kind::Button && key == VK_RETURN &&
+           (message == WM_KEYDOWN || message == WM_CHAR);
+}
+
+// A combo box tells of typed and pasted text (CBN_EDITCHANGE), not of a text
+// put into its edit field from outside (WM_SETTEXT, as automation does); the
+// window hears of it the same way. Its own muted updates stay unheard there,
+// and so does the combo box writing a choice from its list into the field.
+LRESULT on_edit_set_text(Widget& widget, HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
+    LRESULT result = DefSubclassProc(edit, message, wparam, lparam);
+    if (widget.choosing) return result;
+    const WPARAM command = MAKEWPARAM(GetDlgCtrlID(widget.hwnd), CBN_EDITCHANGE);
+    SendMessageW(GetParent(widget.hwnd), WM_COMMAND, command,
+                 reinterpret_cast<LPARAM>(widget.hwnd));
+    return result;
+}
+
 LRESULT on_list_press(Widget& widget, HWND list, UINT message, WPARAM wparam, LPARAM lparam) {
     LRESULT hit = SendMessageW(list, LB_ITEMFROMPOINT, 0, lparam);
     widget.press = {true, HIWORD(hit) == 0};
@@ -37,7 +57,16 @@ LRESULT CALLBACK input_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
                             DWORD_PTR data) {
     Widget& widget = *reinterpret_cast<Widget*>(data);
     const bool list = widget.control.kind() == Kind::ListBox;
+    if (is_enter_on_button(widget, message, wparam)) {
+        if (message == WM_KEYDOWN) widget.control.user_click();
+        return 0;
+    }
     switch (message) {
+        case WM_SETTEXT:
+            if (window == widget.typing && widget.control.kind() == Kind::ComboBox) {
+                return on_edit_set_text(widget, window, message, wparam, lparam);
+            }
+            break;
         case WM_SETFOCUS:
             on_focus(widget);
             break;

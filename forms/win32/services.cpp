@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "dialog_owner.h"
 #include "wide_text.h"
 #include "windows_api.h"
 
@@ -10,17 +11,12 @@ namespace forms {
 
 namespace {
 
-// The running form's window while it is active; none while Load runs.
-HWND owner_window() {
-    return GetActiveWindow();
-}
-
 class Win32MessageBox final : public MessageBox {
   public:
     void show(std::string_view text, Icon icon, std::string_view title) override {
         UINT style = MB_OK | (icon == Icon::Critical ? MB_ICONSTOP : 0);
-        MessageBoxW(owner_window(), win32::to_wide(text).c_str(), win32::to_wide(title).c_str(),
-                    style);
+        MessageBoxW(win32::dialog_owner(), win32::to_wide(text).c_str(),
+                    win32::to_wide(title).c_str(), style);
     }
 };
 
@@ -36,8 +32,9 @@ class Win32WebOpener final : public WebOpener {
         static const HRESULT com =
             CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
         (void)com;
-        HINSTANCE result = ShellExecuteW(owner_window(), L"open", win32::to_wide(address).c_str(),
-                                         nullptr, nullptr, SW_SHOWNORMAL);
+        HINSTANCE result =
+            ShellExecuteW(win32::dialog_owner(), L"open", win32::to_wide(address).c_str(), nullptr,
+                          nullptr, SW_SHOWNORMAL);
         return static_cast<int>(reinterpret_cast<INT_PTR>(result));
     }
 };
@@ -53,7 +50,7 @@ class Win32FileDialog final : public FileDialog {
 
         OPENFILENAMEW dialog{};
         dialog.lStructSize = sizeof dialog;
-        dialog.hwndOwner = owner_window();
+        dialog.hwndOwner = win32::dialog_owner();
         dialog.lpstrFilter = filters.c_str();
         dialog.nFilterIndex = 1;
         dialog.lpstrFile = path.data();

@@ -15,6 +15,7 @@ struct Widget {
     HWND hwnd = nullptr;
     HWND typing = nullptr;  // where keys are typed: the edit itself, or a combo box's inner edit
     bool frozen = false;    // redraw is off while one reaction adds entries
+    bool choosing = false;  // a combo box writes the entry chosen from its list into its field
     struct Press {
         bool held = false;      // the mouse button went down in the list box
         bool on_entry = false;  // ... over one of its entries

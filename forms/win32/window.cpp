@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "dialog_owner.h"
 #include "dpi.h"
 #include "forms/twips.h"
 #include "input.h"
@@ -100,6 +101,7 @@ FormWindow::FormWindow(Form& form) : form_(form) {
 
 FormWindow::~FormWindow() {
     if (form_.observer() == this) form_.set_observer(nullptr);
+    disown_dialogs(handle_);
     if (handle_) DestroyWindow(handle_);
     if (owner_) DestroyWindow(owner_);
 }
@@ -152,6 +154,7 @@ void FormWindow::lay_out(int dpi) {
 }
 
 void FormWindow::show() {
+    own_dialogs(handle_);
     ShowWindow(handle_, SW_SHOWNORMAL);
     SetForegroundWindow(handle_);
     UpdateWindow(handle_);
@@ -216,6 +219,7 @@ LRESULT CALLBACK FormWindow::window_proc(HWND window, UINT message, WPARAM wpara
     if (!self) return DefWindowProcW(window, message, wparam, lparam);
     LRESULT result = self->handle_message(message, wparam, lparam);
     if (message == WM_NCDESTROY) {
+        disown_dialogs(window);
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         self->handle_ = nullptr;
         self->closed_ = true;
@@ -248,7 +252,10 @@ LRESULT FormWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
             on_thaw();
             return 0;
         case kComboTextMessage:
-            if (Widget* widget = widget_from(reinterpret_cast<HWND>(lparam))) show_text(*widget);
+            if (Widget* widget = widget_from(reinterpret_cast<HWND>(lparam))) {
+                widget->choosing = false;
+                show_text(*widget);
+            }
             return 0;
     }
     return DefWindowProcW(handle_, message, wparam, lparam);

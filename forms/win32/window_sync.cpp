@@ -65,6 +65,7 @@ void FormWindow::take_user_selection(Widget& widget, UINT get_selection) {
 // The combo box may write the chosen entry into its edit field only after
 // CBN_SELCHANGE; a text the Click reaction set is put back once it has done so.
 void FormWindow::on_combo_choice(Widget& widget) {
+    widget.choosing = true;
     take_user_selection(widget, CB_GETCURSEL);
     PostMessageW(handle_, kComboTextMessage, 0, reinterpret_cast<LPARAM>(widget.hwnd));
 }

@@ -104,7 +104,7 @@ TEST_F(NumberSearchTest, ChoosingAGameSelectsTheEqualCatalogueEntryAndSearches) 
 
 TEST_F(NumberSearchTest, UnreadableFindingsFileIsReportedByName) {
     write_games_list({"Doom"});
-    if (!make_unreadable("result5.zrx")) GTEST_SKIP() << "no unreadable plain file here";
+    ASSERT_TRUE(make_unreadable("result5.zrx"));
     Form1& w = start("5");
     w.number.user_select(4);
     ASSERT_EQ(messages().size(), 1u);

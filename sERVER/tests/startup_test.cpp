@@ -137,7 +137,7 @@ TEST_F(StartupTest, RecordCountIsNotLimitedTo16Bits) {
 }
 
 TEST_F(StartupTest, UnreadableGamesListIsReportedLikeAMissingOne) {
-    if (!make_unreadable("config-s.zrx")) GTEST_SKIP() << "no unreadable plain file here";
+    ASSERT_TRUE(make_unreadable("config-s.zrx"));
     Form1& w = start("1");
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_TRUE(

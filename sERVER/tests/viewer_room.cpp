@@ -21,12 +21,9 @@ void ViewerTest::remove(const std::string& name) {
     fs::remove(room_.fs_path(name));
 }
 
-// Reading /proc/self/mem from its start fails, though it is a plain file.
 bool ViewerTest::make_unreadable(const std::string& name) {
-    std::error_code error;
-    if (!fs::is_regular_file("/proc/self/mem", error)) return false;
-    fs::create_symlink("/proc/self/mem", room_.fs_path(name), error);
-    return !error;
+    unreadable_.emplace(room_.fs_path(name));
+    return unreadable_->made();
 }
 
 Form1& ViewerTest::start(const std::string& argument_text, const std::string& logo_address) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "Form1.h"
 #include "forms/testing/fakes.h"
+#include "sERVER/Form1.h"
 #include "zorvan/testing/temp_folder.h"
+#include "zorvan/testing/unreadable_file.h"
 
 namespace zorvan::server::testing {
 
@@ -33,8 +35,8 @@ class ViewerTest : public ::testing::Test {
     void write_games_list(const Lines& names) { write_lines("config-s.zrx", names); }
     void write_findings(int computer, const Lines& names);
     void remove(const std::string& name);
-    // A file that the lookup finds but that cannot be read; false where the
-    // system offers no such file (the test then skips).
+    // A file that the lookup finds but that cannot be read, for the rest of
+    // the test; false where the system offers no such file.
     bool make_unreadable(const std::string& name);
 
     // Makes the window for the command-line text and runs its start-up.
@@ -49,6 +51,7 @@ class ViewerTest : public ::testing::Test {
 
   private:
     zorvan::testing::TempFolder room_;
+    std::optional<zorvan::testing::UnreadableFile> unreadable_;  // goes before room_
 };
 
 // A critical message box with the program's title.

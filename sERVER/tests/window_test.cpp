@@ -1,5 +1,6 @@
 // The window's own reactions: the exit button and the logo.
-#include "logo_picture.h"
+#include "forms/twips.h"
+#include "sERVER/logo_picture.h"
 #include "viewer_room.h"
 
 namespace zorvan::server::testing {
@@ -32,6 +33,27 @@ TEST_F(WindowTest, LogoOpensItsAddressAndShowsTheShellsAnswer) {
     EXPECT_EQ(messages()[0].text, "42");
     EXPECT_EQ(messages()[0].icon, forms::Icon::None);
     EXPECT_EQ(messages()[0].title, "Zorvan-Server");
+}
+
+// The image reaches past the window's right edge, as laid out; what the
+// window cuts off, and a margin before it, holds no part of the mark.
+TEST_F(WindowTest, LogoMarkStaysInsideWhatTheWindowShows) {
+    write_games_list({"Doom"});
+    Form1& w = start("1");
+    const forms::Picture& logo = logo_picture();
+    const forms::Rect image = w.Изображение1.rect();
+    const int shown = forms::twips_to_pixels(w.form().rect().width - image.left, 96);
+    ASSERT_LT(shown, logo.width) << "the cut is part of the layout";
+    constexpr int margin = 3;
+    const unsigned char background_red = logo.rgb[0];
+    for (int y = 0; y < logo.height; ++y) {
+        for (int x = shown - margin; x < logo.width; ++x) {
+            ASSERT_EQ(logo.rgb[(y * logo.width + x) * 3], background_red) << x << "," << y;
+        }
+        for (int x = 0; x < margin; ++x) {
+            ASSERT_EQ(logo.rgb[(y * logo.width + x) * 3], background_red) << x << "," << y;
+        }
+    }
 }
 
 TEST(LogoPicture, IsAMarkInTwoColoursFillingTheImage) {

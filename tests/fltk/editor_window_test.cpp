@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Config/form1.h"
 #include "fl_headers.h"
-#include "form1.h"
 #include "forms/testing/fakes.h"
 #include "on_screen.h"
 #include "zorvan/cp1251.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Form1.h"
 #include "fl_headers.h"
 #include "forms/testing/fakes.h"
 #include "on_screen.h"
+#include "sERVER/Form1.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/testing/temp_folder.h"
 

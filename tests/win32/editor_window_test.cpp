@@ -2,7 +2,7 @@
 // written with its button reaches both files and the records list.
 #include <memory>
 
-#include "form1.h"
+#include "Config/form1.h"
 #include "forms/testing/fakes.h"
 #include "shown_window.h"
 #include "zorvan/cp1251.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Form1.h"
 #include "forms/testing/fakes.h"
+#include "sERVER/Form1.h"
 #include "shown_window.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/testing/temp_folder.h"

@@ -11,19 +11,18 @@ namespace forms {
 
 // A backend listens to the changes the program makes, to mirror them in widgets.
 class Observer {
-public:
+  public:
     virtual ~Observer() = default;
     virtual void changed(Control& control, Aspect aspect) = 0;
 };
 
 class Form : public Control {
-public:
+  public:
     // Client area size in twips.
     Form(std::string name, std::string caption, int client_width, int client_height);
 
     // Adds a control; container nullptr means the form itself.
-    Control& add(Kind kind, std::string name, Control* container, Rect rect,
-                 std::string text = {});
+    Control& add(Kind kind, std::string name, Control* container, Rect rect, std::string text = {});
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     Control* find(std::string_view name) const;
 
@@ -43,7 +42,7 @@ public:
     void set_observer(Observer* observer) { observer_ = observer; }
     Observer* observer() const { return observer_; }
 
-private:
+  private:
     bool can_focus(const Control* control) const;
 
     std::vector<std::unique_ptr<Control>> controls_;

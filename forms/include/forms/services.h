@@ -9,20 +9,20 @@ namespace forms {
 enum class Icon { None, Critical };
 
 class MessageBox {
-public:
+  public:
     virtual ~MessageBox() = default;
     // Modal box with one OK button; returns when it was closed.
     virtual void show(std::string_view text, Icon icon, std::string_view title) = 0;
 };
 
 class Beep {
-public:
+  public:
     virtual ~Beep() = default;
     virtual void sound() = 0;
 };
 
 class WebOpener {
-public:
+  public:
     virtual ~WebOpener() = default;
     // Asks the desktop shell to open the address; returns its numeric result.
     virtual int open(std::string_view address) = 0;
@@ -34,7 +34,7 @@ struct FileFilter {
 };
 
 class FileDialog {
-public:
+  public:
     virtual ~FileDialog() = default;
     // An Open-file dialog; the chosen full path, or empty when cancelled.
     virtual std::string choose(const FileFilter& filter, std::string_view initial_folder) = 0;

@@ -56,6 +56,13 @@ bool ShownForm::viewable() const {
            attributes.map_state == IsViewable;
 }
 
+bool ShownForm::has_keyboard() const {
+    Window focus = 0;
+    int revert_to = 0;
+    XGetInputFocus(fl_display, &focus, &revert_to);
+    return focus == fl_xid(&window_->window());
+}
+
 std::string ShownForm::id() const {
     return std::to_string(fl_xid(&window_->window()));
 }

@@ -62,6 +62,7 @@ class ShownForm {
     void keys(const std::string& names);  // xdotool key names: "a Return shift+Tab"
     void type(const std::string& ascii);  // plain characters, no quote marks
     std::string id() const;               // the X window's id, for xdotool and xprop
+    bool has_keyboard() const;            // the X server sends typed keys to the window
 
     // What the widgets show, in UTF-8: a list box's lines, a text box's value.
     std::vector<std::string> entries(const Control& list_box);

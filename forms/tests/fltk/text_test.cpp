@@ -4,15 +4,17 @@
 #include <string>
 
 #include "file_filter.h"
+#include "fl_headers.h"
 #include "fltk_text.h"
 #include "zorvan/cp1251.h"
 
 namespace {
 
 using forms::fltk::edited_text;
-using forms::fltk::fltk_filter;
 using forms::fltk::label_text;
+using forms::fltk::matching_pattern;
 using forms::fltk::menu_text;
+using forms::fltk::shown_filter;
 
 TEST(FltkText, LabelsBreakLinesAndShowEverySign) {
     struct Row {
@@ -39,19 +41,26 @@ TEST(FltkText, TypedTextComesBackInCodePage1251) {
     EXPECT_TRUE(unstorable.unstorable);
 }
 
-TEST(FltkText, FilterInFltkNotation) {
+TEST(FltkText, FilterShownAsReadAndMatchedInFltkNotation) {
     struct Row {
-        std::string patterns, filter;
+        std::string patterns, shown, matching;
     };
     const std::string programs = zorvan::cp1251("Файлы программ");
     const Row rows[] = {
-        {"*.exe;*.bat;*.cmd", "Файлы программ\t*.{exe,bat,cmd}"},
-        {"*.exe", "Файлы программ\t*.exe"},
-        {"*.exe;;readme*", "Файлы программ\t{*.exe,readme*}"},
-        {"", ""},
+        {"*.exe;*.bat;*.cmd", "Файлы программ (*.exe; *.bat; *.cmd)", "{*.exe,*.bat,*.cmd}"},
+        {"*.exe", "Файлы программ (*.exe)", "{*.exe}"},
+        {"*.exe;;a,b{c}", "Файлы программ (*.exe; a,b{c})", "{*.exe,a\\,b\\{c\\}}"},
+        {"", "Файлы программ", "*"},
     };
-    for (const Row& row : rows)
-        EXPECT_EQ(fltk_filter({programs, row.patterns}), row.filter) << row.patterns;
+    for (const Row& row : rows) {
+        EXPECT_EQ(shown_filter({programs, row.patterns}), row.shown) << row.patterns;
+        EXPECT_EQ(matching_pattern({programs, row.patterns}), row.matching) << row.patterns;
+    }
+    // FLTK's matching ignores letter case, as the Windows dialog does.
+    const std::string pattern = matching_pattern({programs, "*.exe;*.bat;*.cmd"});
+    EXPECT_TRUE(fl_filename_match("DOOM.EXE", pattern.c_str()));
+    EXPECT_TRUE(fl_filename_match("start.Bat", pattern.c_str()));
+    EXPECT_FALSE(fl_filename_match("readme.txt", pattern.c_str()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "fl_headers.h"
 #include "forms/form.h"
 #include "forms/twips.h"
+#include "linux_services.h"
 #include "on_screen.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/testing/temp_folder.h"
 
 namespace {
 
@@ -175,6 +178,137 @@ TEST_F(WindowTest, EscapeKeepsTheWindowAndTabFollowsTheFocusOrder) {
     keys("Tab");
     ASSERT_TRUE(wait_until([&] { return t.form.focus() == &t.pick; }));
     EXPECT_EQ(Fl::focus(), widget<Fl_Input_Choice>(t.pick).input());
+}
+
+// The one other window FLTK shows beside the form's: a dialog it opened.
+Fl_Window* dialog_beside(const Fl_Window& form_window) {
+    for (Fl_Window* window = Fl::first_window(); window; window = Fl::next_window(window)) {
+        if (window != &form_window) return window;
+    }
+    return nullptr;
+}
+
+struct Placed {
+    int x = 0, y = 0, w = 0, h = 0;
+    int centre_x() const { return x + w / 2; }
+    int centre_y() const { return y + h / 2; }
+};
+
+Placed placed(const Fl_Window& window) {
+    return {window.x(), window.y(), window.w(), window.h()};
+}
+
+TEST_F(WindowTest, MessageBoxOpensOverTheWindowAndGivesTheFocusBack) {
+    t.pick.add_item("10");
+    t.pick.add_item("20");
+    forms::fltk::LinuxMessageBox message_box;
+    Fl_Window& form_window = screen->window().window();
+    Placed alert;
+    std::pair<Fl_Window*, Placed*> look{&form_window, &alert};
+    t.pick.Click = [&] {
+        Fl::add_timeout(
+            0.5,
+            [](void* seen) {
+                auto& [form, place] = *static_cast<std::pair<Fl_Window*, Placed*>*>(seen);
+                if (Fl_Window* box = dialog_beside(*form)) *place = placed(*box);
+            },
+            &look);
+        message_box.show("No file", forms::Icon::Critical, "Test");
+        t.events.push_back("closed");
+    };
+    // A pick from the drop-down list with the mouse, then Enter closes the box.
+    auto& combo = widget<Fl_Input_Choice>(t.pick);
+    xdotool_in_background(
+        "sleep 1 key Down Down Return sleep 1.5 mousemove_relative 0 0 sleep 0.1 key Return");
+    click(t.pick, combo.w() - 8, combo.h() / 2);
+    ASSERT_TRUE(wait_for_events(1));
+
+    const Placed form = placed(form_window);
+    ASSERT_GT(alert.w, 0) << "no message box was seen";
+    EXPECT_NEAR(alert.centre_x(), form.centre_x(), 1);
+    EXPECT_NEAR(alert.centre_y(), form.centre_y(), 1);
+
+    // Typed digits go on into the box that had the focus before.
+    EXPECT_EQ(Fl::focus(), combo.input());
+    ASSERT_TRUE(wait_until([&] { return screen->has_keyboard(); }));
+    screen->type("42");
+    ASSERT_TRUE(wait_until([&] { return t.pick.text() == "2042"; })) << t.pick.text();
+    EXPECT_EQ(t.form.focus(), &t.pick);
+}
+
+// What the Open-file dialog showed when it opened, and the file to pick in it.
+struct ChooserView {
+    std::string filter, name;
+    std::vector<std::string> files;
+    std::string pick;  // empty: cancel
+};
+
+// The first widget of the kind in the dialog that `fits`.
+template <class Widget>
+Widget* first_in(Fl_Group& group, const std::function<bool(Widget&)>& fits = nullptr) {
+    for (int i = 0; i < group.children(); ++i) {
+        auto* found = dynamic_cast<Widget*>(group.child(i));
+        if (found && (!fits || fits(*found))) return found;
+        if (Fl_Group* inner = group.child(i)->as_group()) {
+            if (Widget* deeper = first_in<Widget>(*inner, fits)) return deeper;
+        }
+    }
+    return nullptr;
+}
+
+// Reads what the dialog shows, then picks `view.pick` in its file list as a
+// click would and presses OK, or presses Cancel.
+void look_and_answer(void* data) {
+    auto& [form, view] = *static_cast<std::pair<Fl_Window*, ChooserView*>*>(data);
+    Fl_Window* dialog = dialog_beside(*form);
+    if (dialog == nullptr) return;
+    auto* choice = first_in<Fl_Choice>(*dialog);
+    auto* name = first_in<Fl_File_Input>(*dialog);
+    auto* files = first_in<Fl_File_Browser>(*dialog);
+    if (!choice || !name || !files) return dialog->hide();
+    view->filter = choice->text() ? choice->text() : "";
+    view->name = name->value();
+    int picked = 0;
+    for (int line = 1; line <= files->size(); ++line) {
+        const std::string entry = files->text(line);
+        if (entry.ends_with('/')) continue;  // folders
+        view->files.push_back(entry);
+        if (entry == view->pick) picked = line;
+    }
+    const std::string press = picked ? "OK" : fl_cancel;
+    if (picked) {
+        files->select(picked);
+        files->do_callback();
+    }
+    auto* button =
+        first_in<Fl_Button>(*dialog, [&](Fl_Button& b) { return b.label() && press == b.label(); });
+    if (button == nullptr) return dialog->hide();
+    button->do_callback();
+}
+
+TEST_F(WindowTest, OpenFileDialogShowsItsFilterAsReadInTheInitialFolderWithNoName) {
+    zorvan::testing::TempFolder games;
+    for (const char* file : {"DOOM.EXE", "start.bat", "readme.txt"}) games.write(file, "x");
+    const forms::FileFilter programs{zorvan::cp1251("Файлы программ"), "*.exe;*.bat;*.cmd"};
+    forms::fltk::LinuxFileDialog dialog;
+    Fl_Window* form_window = &screen->window().window();
+
+    ChooserView first{.pick = "DOOM.EXE"};
+    std::pair<Fl_Window*, ChooserView*> first_look{form_window, &first};
+    Fl::add_timeout(0.5, look_and_answer, &first_look);
+    EXPECT_EQ(dialog.choose(programs, games.path()), games.path("DOOM.EXE"));
+    EXPECT_EQ(first.filter, "Файлы программ (*.exe; *.bat; *.cmd)");
+    const std::string folder_only = games.path() + "/";  // the name field holds no file name
+    EXPECT_EQ(first.name, folder_only);
+    EXPECT_EQ(first.files, (std::vector<std::string>{"DOOM.EXE", "start.bat"}));
+
+    ChooserView second;  // cancelled
+    std::pair<Fl_Window*, ChooserView*> second_look{form_window, &second};
+    Fl::add_timeout(0.5, look_and_answer, &second_look);
+    EXPECT_EQ(dialog.choose(programs, games.path()), "");
+    EXPECT_EQ(second.name, folder_only) << "the last file's name came back";
+    EXPECT_EQ(second.files.size(), 2u);
+    EXPECT_EQ(Fl::focus(), &widget<Fl_Widget>(t.name));
 }
 
 // The share of dark pixels in a part of the window as drawn on the screen.

@@ -308,21 +308,70 @@ struct MessageBoxWatch {
     }
 };
 
-TEST_F(WindowTest, MessageBoxIsModalOverTheFormWindow) {
+TEST_F(WindowTest, MessageBoxIsModalOverTheFormWindowAndGivesTheFocusBack) {
+    form.set_focus(&combo);
     MessageBoxWatch watch;
-    button.Click = [&] {
+    combo.KeyPress = [&](int key) {
+        if (key != 13) return;
         std::thread watcher([&] { watch.close_when_shown(L"Zorvan-Test"); });
         forms::system_services().message_box.show(zorvan::cp1251("Нет файла"),
                                                   forms::Icon::Critical, "Zorvan-Test");
         watcher.join();
         events.push_back("closed");
     };
-    SendMessageW(of(button), BM_CLICK, 0, 0);
+    press(combo_edit(), VK_RETURN);
     ASSERT_TRUE(watch.seen);
     EXPECT_EQ(watch.owner, window->handle());
     EXPECT_FALSE(watch.owner_enabled) << "modal: the form waits";
     EXPECT_EQ(events, (std::vector<std::string>{"closed"}));
     EXPECT_TRUE(IsWindowEnabled(window->handle()));
+    window->pump_pending();
+    EXPECT_EQ(GetFocus(), combo_edit()) << "typed digits go on into the box";
+    EXPECT_EQ(form.focus(), &combo);
+}
+
+TEST_F(WindowTest, MessageBoxBelongsToTheFormWindowEvenWhenAnotherIsActive) {
+    // Another window of the desktop is the active one when the reaction runs.
+    HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    SetActiveWindow(other);
+    window->pump_pending();
+    MessageBoxWatch watch;
+    button.Click = [&] {
+        std::thread watcher([&] { watch.close_when_shown(L"Zorvan-Test"); });
+        forms::system_services().message_box.show("text", forms::Icon::None, "Zorvan-Test");
+        watcher.join();
+    };
+    button.user_click();
+    DestroyWindow(other);
+    window->pump_pending();
+    ASSERT_TRUE(watch.seen);
+    EXPECT_EQ(watch.owner, window->handle());
+    EXPECT_FALSE(watch.owner_enabled);
+}
+
+TEST_F(WindowTest, EnterOnAFocusedButtonPressesIt) {
+    form.set_focus(&button);
+    ASSERT_EQ(GetFocus(), of(button));
+    press(of(button), VK_RETURN);
+    EXPECT_EQ(events, (std::vector<std::string>{"button Click "}));
+}
+
+TEST_F(WindowTest, TextPutIntoTheComboFieldFromOutsideReachesTheModel) {
+    SendMessageW(combo_edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"7"));
+    window->pump_pending();
+    EXPECT_EQ(combo.text(), "7");
+    SendMessageW(of(combo), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"12"));
+    window->pump_pending();
+    EXPECT_EQ(combo.text(), "12");
+    EXPECT_EQ(events, (std::vector<std::string>{"combo Change 7", "combo Change 12"}));
+
+    // The program's own texts raise Change once, from the model, and no echo.
+    events.clear();
+    combo.set_text("3");
+    window->pump_pending();
+    EXPECT_EQ(events, (std::vector<std::string>{"combo Change 3"}));
 }
 
 // The first dialog box of a thread, once it is shown.

@@ -15,7 +15,7 @@ struct ShownMessage {
 };
 
 class RecordingMessageBox : public MessageBox {
-public:
+  public:
     void show(std::string_view text, Icon icon, std::string_view title) override {
         shown.push_back({std::string(text), icon, std::string(title)});
     }
@@ -23,13 +23,13 @@ public:
 };
 
 class RecordingBeep : public Beep {
-public:
+  public:
     void sound() override { ++count; }
     int count = 0;
 };
 
 class RecordingWebOpener : public WebOpener {
-public:
+  public:
     int open(std::string_view address) override {
         opened.emplace_back(address);
         return result;
@@ -41,7 +41,7 @@ public:
 // Answers each choose() with the next scripted path (empty when none is left,
 // as a cancelled dialog does) and records what it was asked.
 class ScriptedFileDialog : public FileDialog {
-public:
+  public:
     struct Request {
         FileFilter filter;
         std::string initial_folder;
