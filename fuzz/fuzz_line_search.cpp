@@ -60,7 +60,8 @@ void check_lines_containing(const Lines& lines, const std::vector<std::string>& 
     Lines expected;
     const std::string lower_text = zorvan::lower_case(text);
     for (const std::string& line : lines) {
-        if (zorvan::lower_case(line).find(lower_text) != std::string::npos) expected.push_back(line);
+        if (zorvan::lower_case(line).find(lower_text) != std::string::npos)
+            expected.push_back(line);
     }
     Lines found;
     zorvan::LinesContaining search(text);

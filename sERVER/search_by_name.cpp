@@ -63,7 +63,8 @@ void Form1::search_by_name() {
     LineBlocks blocks;  // one read buffer for every file
     for (int i = 1; i <= count && i < static_cast<int>(presence.size()); ++i) {
         if (!presence[i]) continue;
-        const long long found = equal_lines_in_file(blocks, findings_path(program_folder_, i), name);
+        const long long found =
+            equal_lines_in_file(blocks, findings_path(program_folder_, i), name);
         // One entry per matching line: a name listed twice lists the computer twice.
         for (long long hit = 0; hit < found; ++hit) res.add_item(signed_number_text(i));
         hits += found;

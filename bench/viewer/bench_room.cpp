@@ -13,9 +13,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Two Cyrillic words among them: names in code page 1251 as an operator's are.
-const char* const kWords[] = {"Doom",  "Quake",  "Tetris",  "Race",  "Chess",  "Star",   "Fleet",
-                              "Tank",  "Empire", "Dungeon", "Pilot", "Soccer", "Castle", "Танки",
-                              "Ёлка"};
+const char* const kWords[] = {"Doom",  "Quake",  "Tetris", "Race",   "Chess",
+                              "Star",  "Fleet",  "Tank",   "Empire", "Dungeon",
+                              "Pilot", "Soccer", "Castle", "Танки",  "Ёлка"};
 
 std::string game_name(int index) {
     const int words = sizeof kWords / sizeof kWords[0];
@@ -66,7 +66,8 @@ std::string games_list_path(const Room& room) {
 std::vector<std::string> findings_paths(const Room& room, int computers) {
     std::vector<std::string> paths;
     for (int computer = 1; computer <= computers; ++computer) {
-        paths.push_back((fs::path(room.folder) / ("result" + std::to_string(computer) + ".zrx")).string());
+        paths.push_back(
+            (fs::path(room.folder) / ("result" + std::to_string(computer) + ".zrx")).string());
     }
     return paths;
 }

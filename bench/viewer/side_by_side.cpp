@@ -66,8 +66,8 @@ std::string run_tool(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
     pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(),
-                                     environment_pointers.data());
+    const int spawned =
+        posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environment_pointers.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipe_ends[1]);
     if (spawned != 0) std::abort();

@@ -66,10 +66,11 @@ const char* same_or_not(long long viewer, long long grep) {
 // One row: the size, the three medians, the ratios and both counts.
 void report(const char* size, double mib, const std::vector<double>& ms, long long viewer_count,
             long long grep_count) {
-    std::printf("%12s %7.1f MB  viewer %7.2f ms  grep %7.2f ms  read() %6.2f ms   "
-                "viewer/grep %4.2f  viewer/read() %4.2f   counts %lld, %lld: %s\n",
-                size, mib, ms[0], ms[1], ms[2], ms[0] / ms[1], ms[0] / ms[2], viewer_count,
-                grep_count, same_or_not(viewer_count, grep_count));
+    std::printf(
+        "%12s %7.1f MB  viewer %7.2f ms  grep %7.2f ms  read() %6.2f ms   "
+        "viewer/grep %4.2f  viewer/read() %4.2f   counts %lld, %lld: %s\n",
+        size, mib, ms[0], ms[1], ms[2], ms[0] / ms[1], ms[0] / ms[2], viewer_count, grep_count,
+        same_or_not(viewer_count, grep_count));
 }
 
 std::string thousands(long long value) {
@@ -108,8 +109,8 @@ Ratios time_search_by_name(int lines_per_computer) {
                                    {[&] { grep_count = sum_of_counts(run_tool(grep)); }},
                                    {[&] { read_floor(files); }}});
     const std::string size = thousands(1LL * kComputers * lines_per_computer);
-    report(size.c_str(), mebibytes_of(files), ms, static_cast<long long>(window->res.items().size()),
-           grep_count);
+    report(size.c_str(), mebibytes_of(files), ms,
+           static_cast<long long>(window->res.items().size()), grep_count);
     remove_room(room);
     return {ms[0] / ms[1], ms[0] / ms[2]};
 }
@@ -143,10 +144,10 @@ Ratios time_filter_cleared(int games, const std::string& typed) {
     long long grep_count = 0;
     const std::vector<std::string> grep{"grep", "-c", "", games_list_path(room)};
     const std::vector<double> ms = time_interleaved(
-        kRounds, {{[&] { window->game.user_set_text(""); },
-                   [&] { window->game.user_set_text(typed); }},
-                  {[&] { grep_count = sum_of_counts(run_tool(grep)); }},
-                  {[&] { read_floor({games_list_path(room)}); }}});
+        kRounds,
+        {{[&] { window->game.user_set_text(""); }, [&] { window->game.user_set_text(typed); }},
+         {[&] { grep_count = sum_of_counts(run_tool(grep)); }},
+         {[&] { read_floor({games_list_path(room)}); }}});
     window->game.user_set_text("");
     const std::string size = thousands(games);
     report(size.c_str(), mebibytes_of({games_list_path(room)}), ms,
@@ -167,16 +168,18 @@ void time_start_up() {
         time_runs(kRounds, [&](int) { started.push_back(start_viewer(fakes, room, kComputers)); });
     const Timing shell = time_command(
         kRounds, "cd '" + room.folder + "' && ls result*.zrx && grep -c '' config-s.zrx");
-    std::printf("start-up, 255 lookups and 100,000 names: viewer %.2f ms, shell %.2f ms "
-                "(ls and grep -c), shell/viewer %.2f\n",
-                viewer.median_ms, shell.median_ms, shell.median_ms / viewer.median_ms);
+    std::printf(
+        "start-up, 255 lookups and 100,000 names: viewer %.2f ms, shell %.2f ms "
+        "(ls and grep -c), shell/viewer %.2f\n",
+        viewer.median_ms, shell.median_ms, shell.median_ms / viewer.median_ms);
     remove_room(room);
 }
 
 int run_all() {
-    std::printf("Search by name, N = 255, grep -Fxch 'name\\r' (medians of %d interleaved rounds)\n"
-                "%12s\n",
-                kRounds, "lines");
+    std::printf(
+        "Search by name, N = 255, grep -Fxch 'name\\r' (medians of %d interleaved rounds)\n"
+        "%12s\n",
+        kRounds, "lines");
     Ratios headline;
     for (int lines : {4, 40, 400, 4000, 20000}) headline = time_search_by_name(lines);
     std::printf("  goal at 5,100,000 lines: <= 0.8x grep: %s, <= 2x read(): %s\n\n",
@@ -198,9 +201,10 @@ int run_all() {
     const Room room = make_room(kMemoryRoom);
     const double memory = peak_memory_mib(room);
     remove_room(room);
-    std::printf("peak memory of the viewer, 100,000 names, 255 x 20,000 lines: %.1f MiB "
-                "(goal < %.0f MiB): %s\n",
-                memory, kMemoryGoalMiB, met(memory < kMemoryGoalMiB));
+    std::printf(
+        "peak memory of the viewer, 100,000 names, 255 x 20,000 lines: %.1f MiB "
+        "(goal < %.0f MiB): %s\n",
+        memory, kMemoryGoalMiB, met(memory < kMemoryGoalMiB));
     return 0;
 }
 

@@ -40,7 +40,8 @@ std::size_t LineBlocks::whole_lines_end() const {
 
 bool LineBlocks::read_more() {
     if (filled_ == block_.size()) block_.resize(block_.size() * 2);  // one line fills the block
-    const std::size_t count = std::fread(block_.data() + filled_, 1, block_.size() - filled_, file_);
+    const std::size_t count =
+        std::fread(block_.data() + filled_, 1, block_.size() - filled_, file_);
     if (count == 0) {
         failed_ = std::ferror(file_) != 0;
         at_end_ = !failed_;

@@ -1,13 +1,14 @@
 // The whole-run searches must answer as the line rules and text rules do line
 // by line, wherever the blocks cut the file and wherever a chunk of sixteen
 // bytes begins.
+#include "zorvan/line_search.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "zorvan/cp1251.h"
 #include "zorvan/line_io.h"
-#include "zorvan/line_search.h"
 #include "zorvan/testing/temp_folder.h"
 #include "zorvan/text_rules.h"
 
@@ -74,8 +75,8 @@ TEST(LineSearch, CountsEqualLinesAsTheLineReaderReadsThem) {
 }
 
 TEST(LineSearch, FindsLinesHoldingTheTextInAnyLetterCase) {
-    const std::string texts[] = {"a", "oo", "DOOM", "\n", "\nb", "a\nb", "om\r", kLongName,
-                                 cp1251("ёЖ")};
+    const std::string texts[] = {"a",    "oo",   "DOOM",    "\n",        "\nb",
+                                 "a\nb", "om\r", kLongName, cp1251("ёЖ")};
     std::vector<std::string> files(std::begin(kFiles), std::end(kFiles));
     files.push_back(cp1251("Ёжик\r\nЁЖИК в тумане\r\nежик\r\nёжик ЁЖ"));
     testing::TempFolder folder;
