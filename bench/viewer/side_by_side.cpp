@@ -19,7 +19,10 @@ namespace zorvan::bench {
 std::vector<double> time_interleaved(int rounds, const std::vector<Side>& sides) {
     std::vector<std::vector<double>> ms(sides.size());
     for (int round = 0; round < rounds; ++round) {
-        for (std::size_t i = 0; i < sides.size(); ++i) {
+        // Each round starts with the next side, so none always follows the
+        // same one (a tool's process start leaves the caches cold).
+        for (std::size_t turn = 0; turn < sides.size(); ++turn) {
+            const std::size_t i = (static_cast<std::size_t>(round) + turn) % sides.size();
             sides[i].prepare();
             const auto start = std::chrono::steady_clock::now();
             sides[i].run();

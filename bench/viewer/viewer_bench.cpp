@@ -2,11 +2,10 @@
 // and a bare read() of the same bytes, in interleaved rounds, at growing room
 // sizes; checks that every side counted the same matches; and measures the
 // viewer's peak memory.
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +36,17 @@ std::unique_ptr<Form1> start_viewer(forms::testing::FakeServices& fakes, const R
     return window;
 }
 
-// What the memory child does: the whole road once.
+// The peak resident memory of this process's own image, in kilobytes. (A
+// child's rusage would also hold the memory of the parent it was spawned from.)
+long long own_peak_kib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6);
+    }
+    return 0;
+}
+
+// What the memory child does: the whole road once; prints its peak memory.
 int drive(const Room& room) {
     forms::testing::FakeServices fakes;
     auto window = start_viewer(fakes, room, kComputers);
@@ -46,31 +55,43 @@ int drive(const Room& room) {
     window->game.user_set_text(room.searched_name);
     window->game.user_key(13);
     window->res.user_select(0);
+    std::printf("%lld\n", own_peak_kib());
     return window->res.items().empty() ? 1 : 0;
 }
 
 // Peak resident memory of a fresh process driving the viewer, in MiB.
 double peak_memory_mib(const Room& room) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string command = "'" + self + "' --drive '" + room.folder + "'";
-    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "memory run failed\n");
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+    return std::atoll(run_tool({self, "--drive", room.folder}).c_str()) / 1024.0;
 }
 
 const char* same_or_not(long long viewer, long long grep) {
     return viewer == grep ? "same" : "DIFFERENT";
 }
 
-// One row: the size, the three medians, the ratios and both counts.
+// One row: the size, the medians, the ratios and both counts; with a fourth
+// median, the floor of read() and filling the list with what was found.
 void report(const char* size, double mib, const std::vector<double>& ms, long long viewer_count,
             long long grep_count) {
-    std::printf(
-        "%12s %7.1f MB  viewer %7.2f ms  grep %7.2f ms  read() %6.2f ms   "
-        "viewer/grep %4.2f  viewer/read() %4.2f   counts %lld, %lld: %s\n",
-        size, mib, ms[0], ms[1], ms[2], ms[0] / ms[1], ms[0] / ms[2], viewer_count, grep_count,
-        same_or_not(viewer_count, grep_count));
+    std::printf("%12s %7.1f MB  viewer %7.2f ms  grep %7.2f ms  read() %6.2f ms  ", size, mib,
+                ms[0], ms[1], ms[2]);
+    if (ms.size() > 3) std::printf("read()+list %6.2f ms  ", ms[3]);
+    std::printf(" viewer/grep %4.2f  viewer/read() %4.2f  ", ms[0] / ms[1], ms[0] / ms[2]);
+    if (ms.size() > 3) std::printf("viewer/(read()+list) %4.2f  ", ms[0] / ms[3]);
+    std::printf(" counts %lld, %lld: %s\n", viewer_count, grep_count,
+                same_or_not(viewer_count, grep_count));
+}
+
+// The games list read with bare read() calls and the names the filter found
+// put into List1 again from memory: what any filter showing them pays.
+Side read_and_list_floor(const Room& room, forms::Control& list) {
+    auto found =
+        std::make_shared<std::vector<std::string>>(list.items().begin(), list.items().end());
+    return {[&room, &list, found] {
+        read_floor({games_list_path(room)});
+        list.clear();
+        for (const std::string& name : *found) list.add_item(name);
+    }};
 }
 
 std::string thousands(long long value) {
@@ -125,10 +146,12 @@ Ratios time_filter(int games, const std::string& typed, const std::string& typed
     long long grep_count = 0;
     int keystroke = 0;
     const std::vector<std::string> grep{"grep", "-Fic", typed, games_list_path(room)};
+    window->game.user_set_text(typed);
     const std::vector<double> ms = time_interleaved(
-        kRounds, {{[&] { window->game.user_set_text(keystroke++ % 2 ? typed_again : typed); }},
+        kRounds, {{[&] { window->game.user_set_text(keystroke++ % 2 ? typed : typed_again); }},
                   {[&] { grep_count = sum_of_counts(run_tool(grep)); }},
-                  {[&] { read_floor({games_list_path(room)}); }}});
+                  {[&] { read_floor({games_list_path(room)}); }},
+                  read_and_list_floor(room, window->List1)});
     const std::string size = thousands(games);
     report(size.c_str(), mebibytes_of({games_list_path(room)}), ms,
            static_cast<long long>(window->List1.items().size()), grep_count);
@@ -143,11 +166,13 @@ Ratios time_filter_cleared(int games, const std::string& typed) {
     auto window = start_viewer(fakes, room, 0);
     long long grep_count = 0;
     const std::vector<std::string> grep{"grep", "-c", "", games_list_path(room)};
+    const Side list_floor = read_and_list_floor(room, window->List1);  // every name, from load()
     const std::vector<double> ms = time_interleaved(
         kRounds,
         {{[&] { window->game.user_set_text(""); }, [&] { window->game.user_set_text(typed); }},
          {[&] { grep_count = sum_of_counts(run_tool(grep)); }},
-         {[&] { read_floor({games_list_path(room)}); }}});
+         {[&] { read_floor({games_list_path(room)}); }},
+         list_floor});
     window->game.user_set_text("");
     const std::string size = thousands(games);
     report(size.c_str(), mebibytes_of({games_list_path(room)}), ms,
