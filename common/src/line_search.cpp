@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
 
-// The places among a chunk of start positions where the needle may stand,
-// one bit per position, each compared in full; npos when it stands at none.
+// The first of the start positions marked in `places` (bit k: position pos + k)
+// where the needle stands in full; npos when it stands at none of them.
 template <class Needle>
 std::size_t find_in_chunk(const char* data, std::size_t pos, ChunkMask places,
                           const Needle& needle) {
