@@ -117,4 +117,9 @@ bool starts_line(std::string_view lines, std::size_t pos) {
     return lines[pos - 1] == '\n' && pos >= 2 && lines[pos - 2] == '\r';
 }
 
+// At the run's end only the file's last line, one without a terminator, ends.
+bool ends_line(std::string_view lines, std::size_t pos) {
+    return pos < lines.size() ? lines[pos] == '\r' : !starts_line(lines, pos);
+}
+
 }  // namespace zorvan

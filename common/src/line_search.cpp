@@ -152,8 +152,7 @@ long long count_equal_lines(std::string_view lines, std::string_view name) {
     long long count = 0;
     for (std::size_t pos = 0; (pos = find_bytes(lines, name, pos)) != kNone;) {
         const std::size_t end = pos + name.size();
-        // The run ends after a terminator, or at the end of the file.
-        if (starts_line(lines, pos) && (end == lines.size() || lines[end] == '\r')) {
+        if (starts_line(lines, pos) && ends_line(lines, end)) {
             ++count;
             pos = end + 1;
         } else {

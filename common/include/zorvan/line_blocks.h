@@ -60,5 +60,8 @@ std::size_t line_start(std::string_view lines, std::size_t pos);
 
 // True when the byte at `pos` of a run begins a line.
 bool starts_line(std::string_view lines, std::size_t pos);
+// True when a line of a run ends right before `pos`: at its terminator, or at
+// the end of the file.
+bool ends_line(std::string_view lines, std::size_t pos);
 
 }  // namespace zorvan
