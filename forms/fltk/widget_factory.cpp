@@ -2,6 +2,7 @@
 
 #include "fl_headers.h"
 #include "fonts.h"
+#include "item_list.h"
 #include "widgets.h"
 
 namespace forms::fltk {
@@ -39,8 +40,8 @@ Fl_Widget* make_text_box(PixelBox box, const FontChoice& font) {
     return input;
 }
 
-Fl_Widget* make_list_box(PixelBox box, const FontChoice& font) {
-    auto* list = new ListBrowser(box.x, box.y, box.w, box.h);
+Fl_Widget* make_list_box(const Control& control, PixelBox box, const FontChoice& font) {
+    auto* list = new ItemList(box.x, box.y, box.w, box.h, control.items());
     list->textfont(font.face);
     list->textsize(font.pixels);
     return list;
@@ -76,7 +77,7 @@ Fl_Widget* make_widget(const Control& control, PixelBox box, int dpi) {
         case Kind::TextBox:
             return make_text_box(box, font);
         case Kind::ListBox:
-            return make_list_box(box, font);
+            return make_list_box(control, box, font);
         case Kind::ComboBox:
             return make_combo_box(box, font);
         case Kind::Button:

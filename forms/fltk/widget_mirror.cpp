@@ -1,7 +1,10 @@
 #include "widget_mirror.h"
 
+#include <algorithm>
+
 #include "fl_headers.h"
 #include "fltk_text.h"
+#include "item_list.h"
 #include "widgets.h"
 
 namespace forms::fltk {
@@ -13,11 +16,23 @@ void show_value(Fl_Input& input, const std::string& text) {
     input.value(value_text(text).c_str());
 }
 
-void add_entry(Fl_Widget& widget, const Control& control, std::string_view item) {
-    if (control.kind() == Kind::ListBox)
-        static_cast<ListBrowser&>(widget).add(value_text(item).c_str());
-    if (control.kind() == Kind::ComboBox)
-        static_cast<ComboWidget&>(widget).add_entry(menu_text(item));
+// A list box draws from the model's entries itself; a drop-down list needs
+// its own copy of each (at most the 255 computer numbers).
+void add_entries(Fl_Widget& widget, const Control& control, std::size_t from) {
+    if (control.kind() == Kind::ListBox) static_cast<ItemList&>(widget).entries_added();
+    if (control.kind() != Kind::ComboBox) return;
+    std::vector<std::string> labels;
+    for (std::size_t i = from; i < control.items().size(); ++i)
+        labels.push_back(menu_text(control.items()[i]));
+    static_cast<ComboWidget&>(widget).add_entries(std::move(labels));
+}
+
+// A caption shows no more characters than its widget has pixels. The rest,
+// however long, never reaches FLTK, which draws a line with one X request
+// (X refuses one of 256 KiB and ends the program).
+std::string_view shown_caption(const Fl_Widget& widget, std::string_view caption) {
+    const auto most = static_cast<std::size_t>(std::max(1, widget.w() * widget.h()));
+    return caption.substr(0, most);
 }
 
 }  // namespace
@@ -30,7 +45,7 @@ void mirror_text(Fl_Widget& widget, const Control& control) {
         case Kind::Frame:
         case Kind::Label:
         case Kind::Button:
-            widget.copy_label(label_text(control.text()).c_str());
+            widget.copy_label(label_text(shown_caption(widget, control.text())).c_str());
             break;
         case Kind::TextBox:
             show_value(static_cast<Fl_Input&>(widget), control.text());
@@ -47,30 +62,18 @@ void mirror_text(Fl_Widget& widget, const Control& control) {
 
 void mirror_added_item(Fl_Widget& widget, const Control& control) {
     if (control.items().empty()) return;
-    add_entry(widget, control, control.items().back());
+    add_entries(widget, control, control.items().size() - 1);
 }
 
 void mirror_cleared_items(Fl_Widget& widget, const Control& control) {
-    if (control.kind() == Kind::ListBox) {
-        auto& list = static_cast<ListBrowser&>(widget);
-        list.keep_selection(0);
-        list.clear();
-    }
+    if (control.kind() == Kind::ListBox) static_cast<ItemList&>(widget).entries_cleared();
     if (control.kind() == Kind::ComboBox) static_cast<ComboWidget&>(widget).clear_entries();
 }
 
 void mirror_selection(Fl_Widget& widget, const Control& control) {
     const int line = control.selected_index() + 1;
-    if (control.kind() == Kind::ListBox) {
-        auto& list = static_cast<ListBrowser&>(widget);
-        list.keep_selection(line);
-        if (line == 0) {
-            list.deselect();
-        } else {
-            list.value(line);
-            if (!list.displayed(line)) list.middleline(line);
-        }
-    }
+    if (control.kind() == Kind::ListBox)
+        static_cast<ItemList&>(widget).show_selection(control.selected_index());
     if (control.kind() == Kind::ComboBox) {
         Fl_Menu_Button& menu = *static_cast<ComboWidget&>(widget).menubutton();
         if (line == 0) {
@@ -91,7 +94,7 @@ void mirror_enabled(Fl_Widget& widget, const Control& control) {
 
 void mirror_all(Fl_Widget& widget, const Control& control) {
     mirror_text(widget, control);
-    for (std::string_view item : control.items()) add_entry(widget, control, item);
+    add_entries(widget, control, 0);
     mirror_selection(widget, control);
     mirror_enabled(widget, control);
 }

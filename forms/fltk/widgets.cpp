@@ -85,36 +85,12 @@ void PictureBox::draw() {
     fl_pop_clip();
 }
 
-ListBrowser::ListBrowser(int x, int y, int w, int h) : Fl_Hold_Browser(x, y, w, h) {
-    format_char(0);
-    when(FL_WHEN_NEVER);
-}
-
-int ListBrowser::handle(int event) {
-    const int before = value();
-    const bool clicked = event == FL_PUSH && Fl::event_button() == FL_LEFT_MOUSE && on_entry();
-    const int handled = Fl_Hold_Browser::handle(event);
-    if (value() == 0 && kept_line_ > 0 && kept_line_ <= size()) value(kept_line_);
-    const bool moved = (event == FL_DRAG || event == FL_KEYBOARD) && value() != before;
-    if ((clicked || moved) && value() > 0) {
-        kept_line_ = value();
-        do_callback();
-    }
-    return handled;
-}
-
-bool ListBrowser::on_entry() {
-    int X = 0, Y = 0, W = 0, H = 0;
-    bbox(X, Y, W, H);
-    return Fl::event_inside(X, Y, W, H) && find_item(Fl::event_y()) != nullptr;
-}
-
 ComboWidget::ComboWidget(int x, int y, int w, int h) : Fl_Input_Choice(x, y, w, h) {
     publish();
 }
 
-void ComboWidget::add_entry(std::string label) {
-    labels_.push_back(std::move(label));
+void ComboWidget::add_entries(std::vector<std::string> labels) {
+    for (std::string& label : labels) labels_.push_back(std::move(label));
     publish();
 }
 

@@ -49,29 +49,13 @@ class PictureBox final : public Fl_Widget {
     const Picture* picture_;
 };
 
-// A list box: callback whenever the user picks an entry, also the one that
-// is already selected; entries are shown as they are (no '@' format codes).
-class ListBrowser final : public Fl_Hold_Browser {
-  public:
-    ListBrowser(int x, int y, int w, int h);
-    int handle(int event) override;
-    // The line (1-based) the program selected last; a click on empty space
-    // keeps it instead of clearing the selection.
-    void keep_selection(int line) { kept_line_ = line; }
-
-  private:
-    bool on_entry();  // the mouse is over an entry, not empty space or the scroll bar
-
-    int kept_line_ = 0;
-};
-
 // A combo box: editable text and a drop-down list of entries shown as they
 // are. The entries live here, not in FLTK's menu, whose add() would read
 // '/', '&' and '|' in them and fold entries of equal text into one.
 class ComboWidget final : public Fl_Input_Choice {
   public:
     ComboWidget(int x, int y, int w, int h);
-    void add_entry(std::string label);
+    void add_entries(std::vector<std::string> labels);  // the menu is rebuilt once
     void clear_entries();
 
   private:

@@ -4,6 +4,7 @@
 
 #include "fl_headers.h"
 #include "fltk_text.h"
+#include "item_list.h"
 #include "key_code.h"
 #include "widgets.h"
 #include "window.h"
@@ -132,7 +133,7 @@ void FormWindow::widget_callback(Fl_Widget* widget, void* data) {
             break;
         case Kind::ListBox:
             pending.push_back(
-                {&control, Action::Select, static_cast<ListBrowser*>(widget)->value() - 1});
+                {&control, Action::Select, static_cast<ItemList*>(widget)->selected()});
             break;
         default:
             pending.push_back({&control, Action::Click, 0});

@@ -52,6 +52,9 @@ void fill_entries(const Widget& widget, UINT add_message, UINT select_message) {
 void fill(Widget& widget) {
     switch (widget.control.kind()) {
         case Kind::ListBox:
+            // Storage for all of them at once (a list box grows its own in small steps).
+            widget.room = widget.control.items().size();
+            SendMessageW(widget.hwnd, LB_INITSTORAGE, widget.room, 0);
             fill_entries(widget, LB_ADDSTRING, LB_SETCURSEL);
             break;
         case Kind::ComboBox:
@@ -91,6 +94,7 @@ void create_native(Widget& widget, HWND parent, int id, bool tab_stop) {
                                   parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                   GetModuleHandleW(nullptr), nullptr);
     if (!widget.hwnd) return;
+    widget.own_procedure = reinterpret_cast<WNDPROC>(GetClassLongPtrW(widget.hwnd, GCLP_WNDPROC));
     widget.typing = typing_window(widget);
     fill(widget);
 }

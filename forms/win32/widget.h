@@ -1,5 +1,6 @@
 #pragma once
 // One control's native window, and what the backend keeps beside it.
+#include <cstddef>
 #include <memory>
 
 #include "forms/control.h"
@@ -15,6 +16,12 @@ struct Widget {
     HWND hwnd = nullptr;
     HWND typing = nullptr;  // where keys are typed: the edit itself, or a combo box's inner edit
     bool frozen = false;    // redraw is off while one reaction adds entries
+    std::size_t room = 0;   // entries a list box has storage for (LB_INITSTORAGE)
+    // The control class's own procedure, below the input watch's subclass:
+    // entries are added through it, skipping the subclass chain, which under
+    // Wine costs a wineserver round trip per message (comctl32 finds its
+    // data with GetPropW), 60 µs for each of a million entries.
+    WNDPROC own_procedure = nullptr;
     bool choosing = false;  // a combo box writes the entry chosen from its list into its field
     struct Press {
         bool held = false;      // the mouse button went down in the list box

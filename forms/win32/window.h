@@ -65,6 +65,7 @@ class FormWindow final : public Observer {
     void show_enabled();
     void show_focus();
     void freeze(Widget& widget);
+    void make_room(Widget& widget);
 
     Widget* widget_for(const Control& control) const;
     Widget* widget_from(HWND window) const;

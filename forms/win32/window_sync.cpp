@@ -1,5 +1,7 @@
 // Keeping widgets and model in step: the user's actions go to the model's
 // user_* calls, the program's changes come back as Observer::changed.
+#include <algorithm>
+
 #include "input.h"
 #include "mute.h"
 #include "wide_text.h"
@@ -104,15 +106,18 @@ void FormWindow::show_text(Widget& widget) {
 void FormWindow::show_new_entry(Widget& widget) {
     if (!shows_entries(widget.control.kind())) return;
     freeze(widget);
+    if (widget.control.kind() == Kind::ListBox) make_room(widget);
     UINT add = widget.control.kind() == Kind::ListBox ? LB_ADDSTRING : CB_ADDSTRING;
     std::wstring entry = to_wide(widget.control.items().back());
-    SendMessageW(widget.hwnd, add, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    CallWindowProcW(widget.own_procedure, widget.hwnd, add, 0,
+                    reinterpret_cast<LPARAM>(entry.c_str()));
 }
 
 void FormWindow::show_cleared(Widget& widget) {
     Mute mute(muted_);
     if (widget.control.kind() == Kind::ListBox) {
         SendMessageW(widget.hwnd, LB_RESETCONTENT, 0, 0);
+        widget.room = 0;  // the reset gave the storage back
     } else if (widget.control.kind() == Kind::ComboBox) {
         // CB_RESETCONTENT empties the edit field too; the model keeps the text.
         SendMessageW(widget.hwnd, CB_RESETCONTENT, 0, 0);
@@ -144,6 +149,18 @@ void FormWindow::show_focus() {
     if (!handle_ || !IsWindowVisible(handle_) || !form_.focus()) return;
     HWND target = widget_handle(*form_.focus());
     if (target && !holds_focus(target)) SetFocus(target);
+}
+
+// A list box grows its entry storage a little at a time (Wine by 16 entries,
+// copying all of them each time): a list refilled with a million entries
+// asks for room in doublings instead.
+void FormWindow::make_room(Widget& widget) {
+    const std::size_t count = widget.control.items().size();
+    if (count <= widget.room) return;
+    const std::size_t more = std::max<std::size_t>(count, 64);
+    // No string memory asked ahead: one long entry must not make it guess gigabytes.
+    SendMessageW(widget.hwnd, LB_INITSTORAGE, more, 0);
+    widget.room = count + more;
 }
 
 void FormWindow::freeze(Widget& widget) {

@@ -9,6 +9,7 @@
 
 #include "fl_headers.h"
 #include "forms/testing/fakes.h"
+#include "item_list.h"
 #include "on_screen.h"
 #include "sERVER/Form1.h"
 #include "zorvan/cp1251.h"
@@ -95,7 +96,7 @@ TEST_F(ViewerOnScreen, ClicksOnTheListsSearchByNameAndByComputer) {
     ASSERT_EQ(viewer->List1.selected_index(), -1);
     screen->click_entry(viewer->text, 0);
     ASSERT_TRUE(wait_until([&] { return viewer->List1.selected_index() == 0; }));
-    EXPECT_EQ(screen->widget<Fl_Browser>(viewer->List1).value(), 1);
+    EXPECT_EQ(screen->widget<forms::fltk::ItemList>(viewer->List1).selected(), 0);
     EXPECT_EQ(screen->entries(viewer->res), (Lines{" 2"}));
     EXPECT_TRUE(fakes.message_box.shown.empty());
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "display.h"
+#include "item_list.h"
 
 namespace forms::fltk::testing {
 
@@ -73,14 +74,13 @@ void ShownForm::click(const Control& control, int dx, int dy) {
             std::to_string(target.y() + dy) + " click 1");
 }
 
-// Unscrolled browser lines are one text line high each, below the box's edge.
+// Unscrolled rows are one text line high each, below the box's edge.
 void ShownForm::click_entry(const Control& list_box, int index) {
-    auto& list = widget<Fl_Browser>(list_box);
-    ASSERT_EQ(list.position(), 0);
-    ASSERT_LT(index, list.size());
-    fl_font(list.textfont(), list.textsize());
-    const int line_height = fl_height();
-    click(list_box, 8, Fl::box_dy(list.box()) + index * line_height + line_height / 2);
+    auto& list = widget<ItemList>(list_box);
+    ASSERT_EQ(list.top(), 0);
+    ASSERT_LT(index, list.rows());
+    const int row = list.row_height();
+    click(list_box, 8, Fl::box_dy(list.box()) + index * row + row / 2);
 }
 
 void ShownForm::keys(const std::string& names) {
@@ -92,9 +92,9 @@ void ShownForm::type(const std::string& ascii) {
 }
 
 std::vector<std::string> ShownForm::entries(const Control& list_box) {
-    auto& list = widget<Fl_Browser>(list_box);
+    auto& list = widget<ItemList>(list_box);
     std::vector<std::string> lines;
-    for (int line = 1; line <= list.size(); ++line) lines.emplace_back(list.text(line));
+    for (int row = 0; row < list.rows(); ++row) lines.push_back(list.row_text(row));
     return lines;
 }
 

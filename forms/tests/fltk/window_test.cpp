@@ -14,6 +14,7 @@
 #include "fl_headers.h"
 #include "forms/form.h"
 #include "forms/twips.h"
+#include "item_list.h"
 #include "linux_services.h"
 #include "on_screen.h"
 #include "zorvan/cp1251.h"
@@ -24,9 +25,11 @@ namespace {
 using forms::Control;
 using forms::Form;
 using forms::Kind;
+using forms::fltk::ItemList;
 using forms::fltk::testing::missing_screen_tool;
 using forms::fltk::testing::ShownForm;
 using forms::fltk::testing::wait_until;
+using forms::fltk::testing::xdotool;
 using forms::fltk::testing::xdotool_in_background;
 
 const unsigned char logo_pixels[4 * 2 * 3] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9,
@@ -97,18 +100,18 @@ TEST_F(WindowTest, ProgramChangesReachTheWidgets) {
     t.caption.set_text("Label");
 
     EXPECT_STREQ(widget<Fl_Input>(t.name).value(), "Привет");
-    auto& list = widget<Fl_Hold_Browser>(t.items);
-    EXPECT_EQ(list.size(), 3);
-    EXPECT_EQ(list.value(), 2);
-    EXPECT_STREQ(list.text(2), "@b bold?");
-    EXPECT_EQ(list.format_char(), 0);
+    auto& list = widget<ItemList>(t.items);
+    EXPECT_EQ(list.rows(), 3);
+    EXPECT_EQ(list.selected(), 1);
+    EXPECT_EQ(list.row_text(1), "@b bold?");
     auto& combo = widget<Fl_Input_Choice>(t.pick);
     EXPECT_EQ(combo.menubutton()->size(), 3);  // two entries and the end mark
     EXPECT_STREQ(screen->window().window().label(), "Проверка");
     EXPECT_STREQ(widget<Fl_Box>(t.caption).label(), "Label");
 
     t.items.clear();
-    EXPECT_EQ(list.size(), 0);
+    EXPECT_EQ(list.rows(), 0);
+    EXPECT_EQ(list.selected(), -1);
     t.frame.set_enabled(false);
     EXPECT_FALSE(widget<Fl_Input>(t.name).active_r());
     EXPECT_FALSE(list.active_r());
@@ -143,6 +146,43 @@ TEST_F(WindowTest, ClicksReachTheModel) {
               (std::vector<std::string>{"Click:go", "Click:two", "Click:two", "Click:image"}));
     EXPECT_EQ(t.items.selected_index(), 1);
     EXPECT_EQ(t.form.focus(), &t.items);
+}
+
+// A long list: only what is in view is drawn, the keys and the wheel move
+// through it, and a selection the program makes is scrolled into view.
+TEST_F(WindowTest, ListKeysWheelAndProgramSelectionOnALongList) {
+    const std::string long_line(256 * 1024, 'z');
+    for (int i = 0; i < 100000; ++i) t.items.add_item(i == 1 ? long_line : std::to_string(i));
+    auto& list = widget<ItemList>(t.items);
+    EXPECT_LE(list.row_text(1).size(), static_cast<std::size_t>(list.w()));
+    EXPECT_EQ(t.items.items()[1], long_line);  // the model keeps all of it
+
+    screen->click_entry(t.items, 0);
+    ASSERT_TRUE(wait_for_events(1));
+    keys("Down End");
+    ASSERT_TRUE(wait_for_events(3));
+    EXPECT_EQ(list.selected(), 99999);
+    EXPECT_GT(list.top(), 99900);
+    keys("Home Page_Down");
+    ASSERT_TRUE(wait_for_events(5));
+    EXPECT_EQ(t.events[0], "Click:0");
+    EXPECT_EQ(t.events[1], "Click:" + long_line);
+    EXPECT_EQ(t.events[2], "Click:99999");
+    EXPECT_EQ(t.events[3], "Click:0");
+    EXPECT_GT(list.selected(), 1);  // a page down from the first
+    EXPECT_EQ(t.items.selected_index(), list.selected());
+
+    const int top = list.top();
+    xdotool("mousemove --window " + screen->id() + " " + std::to_string(list.x() + 8) + " " +
+            std::to_string(list.y() + 8) + " click 5");  // the wheel, down a notch
+    ASSERT_TRUE(wait_until([&] { return list.top() > top; }));
+    EXPECT_EQ(t.events.size(), 5u);  // scrolling picks nothing
+
+    t.items.set_selected_index(50000);
+    EXPECT_EQ(list.selected(), 50000);
+    EXPECT_LT(list.top(), 50000);  // in the middle of the view
+    EXPECT_GT(list.top(), 50000 - 20);
+    EXPECT_TRUE(wait_until([&] { return screen->window().window().damage() == 0; }));
 }
 
 TEST_F(WindowTest, DropDownPickSelectsAndSetsTheText) {
