@@ -1,13 +1,12 @@
 // Write record (Комманда2's Click): the typed record goes to the end of the
 // games list and of the scan list, and into the records list.
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "form1.h"
 #include "zorvan/cp1251.h"
-#include "zorvan/native_path.h"
+#include "zorvan/line_io.h"
 
 namespace zorvan::config {
 
@@ -17,20 +16,12 @@ bool holds_line_break(const std::string& text) {
     return text.find_first_of("\r\n") != std::string::npos;
 }
 
-std::optional<std::uintmax_t> length_of(const std::string& path) {
-    std::error_code error;
-    const std::uintmax_t length = std::filesystem::file_size(zorvan::native_path(path), error);
-    if (error) return std::nullopt;
-    return length;
-}
-
 // Closing first lets whatever the failed write left in the buffer out before
 // the cut; the list is then opened for appending again.
 void cut_back(zorvan::LineWriter& list, const std::string& path,
-              std::optional<std::uintmax_t> length) {
+              std::optional<std::uint64_t> length) {
     list.close();
-    std::error_code ignored;
-    if (length) std::filesystem::resize_file(zorvan::native_path(path), *length, ignored);
+    if (length) zorvan::cut_file(path, *length);
     list.open(path, zorvan::LineWriter::Mode::Append);
 }
 
@@ -77,8 +68,8 @@ bool Форма1::record_is_storable() {
 // half line and no shifted scan entry behind.
 bool Форма1::append_record(const std::string& game, const std::string& first,
                            const std::string& second) {
-    const auto games_list_length = length_of(games_list_path_);
-    const auto scan_list_length = length_of(scan_list_path_);
+    const auto games_list_length = zorvan::file_length(games_list_path_);
+    const auto scan_list_length = zorvan::file_length(scan_list_path_);
     const std::string* failed = nullptr;
     if (!(games_list_.write(game) && games_list_.flush())) {
         failed = &games_list_path_;

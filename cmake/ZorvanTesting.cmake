@@ -24,14 +24,3 @@ function(zorvan_add_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 240 DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT 300)
 endfunction()
-
-# zorvan_program(<target> <output name>): a deliverable in <build>/bin. On
-# Windows every program is a GUI-subsystem .exe (no console window) carrying
-# the common-controls manifest.
-function(zorvan_program target output)
-  set_target_properties(${target} PROPERTIES
-    OUTPUT_NAME ${output} RUNTIME_OUTPUT_DIRECTORY ${ZORVAN_BIN_DIR} WIN32_EXECUTABLE TRUE)
-  if(WIN32)
-    target_link_libraries(${target} PRIVATE zorvan_win32_resources)
-  endif()
-endfunction()

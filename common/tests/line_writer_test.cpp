@@ -76,6 +76,21 @@ TEST(ReplaceFile, ReplacesTheTargetWhole) {
     EXPECT_FALSE(replace_file(folder.path("new.txt"), folder.path("old.txt")));
 }
 
+TEST(CutFile, CutsBackToTheLengthItHad) {
+    testing::TempFolder folder;
+    folder.write(cp1251("список.txt"), "Doom\r\n");
+    const std::string list = folder.path(cp1251("список.txt"));
+    const auto length = file_length(list);
+    ASSERT_EQ(length, 6u);
+    folder.write(cp1251("список.txt"), "Doom\r\nQua");
+    EXPECT_TRUE(cut_file(list, *length));
+    EXPECT_EQ(folder.read(cp1251("список.txt")), "Doom\r\n");
+
+    EXPECT_EQ(file_length(folder.path("missing.txt")), std::nullopt);
+    EXPECT_FALSE(cut_file(folder.path("missing.txt"), 0));
+    EXPECT_FALSE(file_length("").has_value());
+}
+
 TEST(RemoveFile, RemovesOnlyWhatIsThere) {
     testing::TempFolder folder;
     folder.write("gone.txt", "x");

@@ -31,6 +31,11 @@ void register_window_class(WNDPROC procedure) {
         window_class.lpfnWndProc = procedure;
         window_class.hInstance = GetModuleHandleW(nullptr);
         window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        // The program's own icon (resource 1, see cmake/program.rc.in); none in a test.
+        window_class.hIcon = LoadIconW(window_class.hInstance, MAKEINTRESOURCEW(1));
+        window_class.hIconSm = static_cast<HICON>(LoadImageW(
+            window_class.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+            GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
         window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         window_class.lpszClassName = kWindowClass;
         return RegisterClassExW(&window_class) != 0;

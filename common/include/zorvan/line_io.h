@@ -1,6 +1,8 @@
 #pragma once
 // Reading and writing text files line by line (code page 1251 bytes).
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,5 +55,9 @@ class LineWriter {
 // Rename `from` over `to`, replacing it whole.
 bool replace_file(std::string_view from, std::string_view to);
 bool remove_file(std::string_view path);
+// A file's length in bytes; none when it cannot be asked.
+std::optional<std::uint64_t> file_length(std::string_view path);
+// Cuts an existing file back to `length` bytes.
+bool cut_file(std::string_view path, std::uint64_t length);
 
 }  // namespace zorvan

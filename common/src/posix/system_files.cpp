@@ -76,4 +76,16 @@ bool remove_file(std::string_view path) {
     return name && ::unlink(name->c_str()) == 0;
 }
 
+std::optional<std::uint64_t> file_length(std::string_view path) {
+    const auto name = system_path(path);
+    struct stat info {};
+    if (!name || ::stat(name->c_str(), &info) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
+bool cut_file(std::string_view path, std::uint64_t length) {
+    const auto name = system_path(path);
+    return name && ::truncate(name->c_str(), static_cast<off_t>(length)) == 0;
+}
+
 }  // namespace zorvan

@@ -49,4 +49,24 @@ bool remove_file(std::string_view path) {
     return usable_path(path) && DeleteFileW(wide_text(path).c_str()) != 0;
 }
 
+std::optional<std::uint64_t> file_length(std::string_view path) {
+    WIN32_FILE_ATTRIBUTE_DATA info{};
+    if (!usable_path(path) ||
+        !GetFileAttributesExW(wide_text(path).c_str(), GetFileExInfoStandard, &info))
+        return std::nullopt;
+    return (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+}
+
+bool cut_file(std::string_view path, std::uint64_t length) {
+    if (!usable_path(path)) return false;
+    const HANDLE file =
+        CreateFileW(wide_text(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER end{};
+    end.QuadPart = static_cast<LONGLONG>(length);
+    const bool cut = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+    return CloseHandle(file) && cut;
+}
+
 }  // namespace zorvan

@@ -1,0 +1,43 @@
+# zorvan_program(<target> <output name> DESCRIPTION <text> [ICON <.ico>] [CONSOLE])
+# A deliverable: built into <build>/bin and installed at the top of the release
+# archive. On Windows it carries the common-controls manifest, its version
+# information and, with ICON, its icon; it is a GUI-subsystem .exe (no console
+# window) unless CONSOLE is given.
+function(zorvan_program target output)
+  cmake_parse_arguments(ARG "CONSOLE" "DESCRIPTION;ICON" "" ${ARGN})
+  if(NOT ARG_DESCRIPTION)
+    message(FATAL_ERROR "zorvan_program(${target}): DESCRIPTION is missing")
+  endif()
+  set(gui TRUE)
+  if(ARG_CONSOLE)
+    set(gui FALSE)
+  endif()
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${output} RUNTIME_OUTPUT_DIRECTORY ${ZORVAN_BIN_DIR} WIN32_EXECUTABLE ${gui})
+  if(WIN32)
+    zorvan_program_resources(${target} ${output} "${ARG_DESCRIPTION}" "${ARG_ICON}")
+  endif()
+  install(TARGETS ${target} RUNTIME DESTINATION .)
+endfunction()
+
+# The program's resource script, made from cmake/program.rc.in: the manifest
+# (forms/win32/resources.rc), the icon and the version information.
+function(zorvan_program_resources target output description icon)
+  set(ZORVAN_PROGRAM_NAME ${output})
+  set(ZORVAN_PROGRAM_DESCRIPTION ${description})
+  set(ZORVAN_PROGRAM_ICON "")
+  set(depends ${PROJECT_SOURCE_DIR}/forms/win32/app.manifest)
+  if(icon)
+    cmake_path(ABSOLUTE_PATH icon NORMALIZE)
+    if(NOT EXISTS ${icon})
+      message(FATAL_ERROR "zorvan_program(${target}): no icon ${icon} (script/icons draws them)")
+    endif()
+    set(ZORVAN_PROGRAM_ICON "1 ICON \"${icon}\"")
+    list(APPEND depends ${icon})
+  endif()
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${output}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/program.rc.in ${script} @ONLY)
+  set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS "${depends}")
+  target_sources(${target} PRIVATE ${script})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/forms/win32)
+endfunction()
