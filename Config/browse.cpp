@@ -1,5 +1,7 @@
 // Browse (Комманда1's Click): the first path from the Open-file dialog, and the
 // second path derived from it by replacing one character.
+#include "browse.h"
+
 #include <string>
 
 #include "form1.h"
@@ -13,6 +15,10 @@ void Форма1::Комманда1_Click() {
     path1.set_text("");
     path2.set_text("");
     CD.show_open();
+    // Such a path would name another file; the boxes stay as a cancel leaves them.
+    if (CD.chose_unstorable) {
+        show_critical(zorvan::cp1251("Поле «Путь №1» содержит символ, который нельзя сохранить"));
+    }
     path1.set_text(CD.file_name);
     path2.set_text(derived_second_path());
     // The next browse starts in the folder that holds the chosen file.
@@ -32,7 +38,9 @@ std::string Форма1::derived_second_path() {
 
 void OpenFileDialog::show_open() {
     const forms::FileFilter programs{zorvan::cp1251("Файлы программ"), "*.exe;*.bat;*.cmd"};
-    file_name = dialog.choose(programs, initial_folder);
+    forms::FileChoice choice = dialog.choose(programs, initial_folder);
+    file_name = std::move(choice.path);
+    chose_unstorable = choice.unstorable;
 }
 
 // The head keeps the characters before position V, the tail those after it;

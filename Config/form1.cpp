@@ -8,6 +8,7 @@ namespace zorvan::config {
 using forms::Kind;
 using zorvan::cp1251;
 
+// Positions and sizes in twips inside each control's container.
 Форма1::Форма1(forms::Services& services, std::string program_folder)
     : services_(services),
       program_folder_(std::move(program_folder)),
@@ -33,8 +34,18 @@ using zorvan::cp1251;
                        cp1251("Список записей"))),
       list(form_.add(Kind::ListBox, "list", &Рамка2, {120, 240, 1935, 2205})),
       CD{services.file_dialog, {}, {}} {
+    set_focus_order();
+    wire_events();
+}
+
+// Frames and labels take no focus; the window opens in `GName`.
+void Форма1::set_focus_order() {
     form_.set_focus_order(
         {&GName, &number, &simbol, &Комманда1, &Комманда2, &path1, &path2, &list});
+}
+
+// Every event not wired here is ignored.
+void Форма1::wire_events() {
     form_.Load = [this] { Form_Load(); };
     Комманда1.Click = [this] { Комманда1_Click(); };
     Комманда2.Click = [this] { Комманда2_Click(); };

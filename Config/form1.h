@@ -1,32 +1,18 @@
 #pragma once
-// Форма1, the catalogue editor's window: a record is a game name, the path of a
-// file that shows the game is installed and an optional second path; each one
-// is appended to the games list and the scan list in the program's folder.
+// Форма1, the catalogue editor's one window: its controls, its state and its
+// reactions. A record is a game name, the path of a file that shows the game is
+// installed and an optional second path; each one is appended to the games list
+// and the scan list in the program's folder.
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "browse.h"
 #include "forms/form.h"
 #include "forms/services.h"
 #include "zorvan/line_io.h"
 
 namespace zorvan::config {
-
-// The second path of a record: path1 with the character at position number_text
-// (counted from 1) replaced by simbol_text; path1 itself when that rule does not
-// apply, and empty for an empty path1.
-std::string second_path(std::string_view path1, std::string_view number_text,
-                        std::string_view simbol_text);
-
-// The Open-file dialog CD: the platform's dialog, the folder it opens in and the
-// full path it reported last (empty when it was cancelled).
-struct OpenFileDialog {
-    forms::FileDialog& dialog;
-    std::string initial_folder;
-    std::string file_name;
-
-    void show_open();
-};
 
 class Форма1 {
   public:
@@ -37,11 +23,30 @@ class Форма1 {
     forms::Form& form() { return form_; }
 
   private:
+    void set_focus_order();
+    void wire_events();
+
+    // Reactions, one per wired event (startup.cpp, browse.cpp, write_record.cpp).
+    void Form_Load();
+    void Комманда1_Click();
+    void Комманда2_Click();
+
+    // Steps of the reactions.
+    bool Glist();
+    bool open_for_appending(zorvan::LineWriter& file, const std::string& path);
+    std::string derived_second_path();
+    bool record_is_storable();
+    bool append_record(const std::string& game, const std::string& first,
+                       const std::string& second);
+    void show_critical(std::string_view text);
+
     forms::Services& services_;
     const std::string program_folder_;
+
     forms::Form form_;
 
   public:
+    // The controls, in the order they are made (every container before its contents).
     forms::Control& Рамка1;
     forms::Control& Метка1;
     forms::Control& GName;
@@ -59,25 +64,9 @@ class Форма1 {
     OpenFileDialog CD;
 
   private:
-    // startup.cpp
-    void Form_Load();
-    bool Glist();
-    bool open_for_appending(zorvan::LineWriter& file, const std::string& path);
-
-    // write_record.cpp
-    void Комманда2_Click();
-    bool record_is_storable();
-    bool append_record(const std::string& game, const std::string& first,
-                       const std::string& second);
-
-    // browse.cpp
-    void Комманда1_Click();
-    std::string derived_second_path();
-
-    void show_critical(std::string_view text);
-
     std::string games_list_path_;
     std::string scan_list_path_;
+    // Held open for appending from start-up until the program ends.
     zorvan::LineWriter games_list_;
     zorvan::LineWriter scan_list_;
 };

@@ -3,6 +3,7 @@
 #include "form1.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_lookup.h"
+#include "zorvan/file_messages.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/record_files.h"
 
@@ -12,7 +13,7 @@ void Форма1::Form_Load() {
     // A root folder would give data file paths with a doubled separator.
     if (zorvan::is_root_folder(program_folder_)) {
         show_critical(zorvan::cp1251("Расположение программы в корневом каталоге недопустимо"));
-        form_.end();
+        form_.end_in_failure();
         return;
     }
     games_list_path_ = zorvan::data_file_path(program_folder_, zorvan::kGamesListName);
@@ -20,14 +21,14 @@ void Форма1::Form_Load() {
 
     const zorvan::Lookup games_list = zorvan::file_lookup(games_list_path_);
     if (games_list.failed() || (games_list.found() && !Glist())) {
-        show_critical(zorvan::cp1251("Не удалось прочитать файл\r\n") + games_list_path_);
-        form_.end();
+        show_critical(zorvan::unreadable_file_message(games_list_path_));
+        form_.end_in_failure();
         return;
     }
     CD.initial_folder = program_folder_;
     if (!open_for_appending(games_list_, games_list_path_) ||
         !open_for_appending(scan_list_, scan_list_path_)) {
-        form_.end();
+        form_.end_in_failure();
     }
 }
 

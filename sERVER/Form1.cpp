@@ -2,6 +2,7 @@
 
 #include "logo_picture.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/file_messages.h"
 #include "zorvan/line_io.h"
 
 namespace zorvan::server {
@@ -103,7 +104,7 @@ bool Form1::list_file(forms::Control& list, const std::string& path) {
     }
     if (reader.is_open() && !reader.failed()) return true;
     list.clear();
-    show_critical(cp1251("Не удалось прочитать файл ") + path);
+    show_critical(unreadable_file_message(path));
     return false;
 }
 

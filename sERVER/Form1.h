@@ -42,7 +42,7 @@ class Form1 {
     void Комманда1_Click();
     void Изображение1_Click();
 
-    // Steps shared by several reactions.
+    // Steps of the reactions.
     bool take_computer_count();
     void mark_present_computers(int computer_count);
     bool fill_catalogue();

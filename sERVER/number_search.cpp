@@ -2,14 +2,11 @@
 // lists that lead into it (res) and out of it (text).
 #include "Form1.h"
 #include "computer_numbers.h"
+#include "forms/keys.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_lookup.h"
 
 namespace zorvan::server {
-
-namespace {
-constexpr int kEnter = 13;
-}
 
 void Form1::find_Click() {
     search_by_number();
@@ -20,7 +17,7 @@ void Form1::number_Click() {
 }
 
 void Form1::number_KeyPress(int key_code) {
-    if (key_code == kEnter) search_by_number();
+    if (key_code == forms::kEnter) search_by_number();
 }
 
 // Shows the computer chosen among the hits of the search by name.

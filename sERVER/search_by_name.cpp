@@ -2,6 +2,7 @@
 // count out of N and their share in percent.
 #include "Form1.h"
 #include "computer_numbers.h"
+#include "forms/keys.h"
 #include "zorvan/line_blocks.h"
 #include "zorvan/line_search.h"
 #include "zorvan/numbers.h"
@@ -9,8 +10,6 @@
 namespace zorvan::server {
 
 namespace {
-
-constexpr int kEnter = 13;
 
 // Hits divided by N, times 100, in double precision; an exact half goes to
 // the even neighbour (23 of 40 is 57.49999999999999 and shows 57%).
@@ -40,7 +39,7 @@ void Form1::find2_Click() {
 
 // Enter searches even while find2 is disabled, that is for an empty name.
 void Form1::game_KeyPress(int key_code) {
-    if (key_code == kEnter) search_by_name();
+    if (key_code == forms::kEnter) search_by_name();
 }
 
 // Setting game's text runs the filter at once (when the text changes), so

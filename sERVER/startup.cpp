@@ -33,7 +33,7 @@ int Form1::computer_count() const {
 bool Form1::take_computer_count() {
     if (computer_count_in(argument_text_)) return true;
     show_critical(cp1251("Число компьютеров должно быть целым от 0 до 255"));
-    form_.end();
+    form_.end_in_failure();
     return false;
 }
 

@@ -104,5 +104,27 @@ TEST_F(EditorTest, AnUnstorableReplacementIsNotPutIntoTheSecondPath) {
     EXPECT_EQ(messages()[0].icon, forms::Icon::Critical);
 }
 
+// The dialog cannot hand over a file whose path the record files cannot hold:
+// the operator is told which box it was meant for, and the boxes and the next
+// folder are as after a cancel.
+TEST_F(EditorTest, AChosenPathTheCodePageCannotHoldIsRefusedNamingTheBox) {
+    const std::string doom = with_separators("C:|Games|Doom|doom.exe");
+    fakes.file_dialog.answers = {doom, forms::FileChoice::unstorable_path()};
+    Форма1& editor = start();
+    editor.number.user_set_text("1");
+    editor.simbol.user_set_text("D");
+    editor.Комманда1.user_click();
+    editor.Комманда1.user_click();
+
+    EXPECT_EQ(editor.path1.text(), "");
+    EXPECT_EQ(editor.path2.text(), "");
+    EXPECT_EQ(editor.CD.initial_folder, "");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text,
+              cp1251("Поле «Путь №1» содержит символ, который нельзя сохранить"));
+    EXPECT_EQ(messages()[0].icon, forms::Icon::Critical);
+    EXPECT_EQ(messages()[0].title, "Zorvan-Configuration");
+}
+
 }  // namespace
 }  // namespace editor_test

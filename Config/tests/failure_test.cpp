@@ -21,6 +21,7 @@ class LockedGamesListTest : public EditorTest {
 
     void expect_ended_with(const std::string& message) {
         EXPECT_TRUE(window->form().ended());
+        EXPECT_EQ(window->form().exit_status(), 1);
         ASSERT_EQ(messages().size(), 1u);
         EXPECT_EQ(messages()[0].text, message);
         EXPECT_EQ(messages()[0].icon, forms::Icon::Critical);

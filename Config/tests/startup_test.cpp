@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor_fixture.h"
+#include "forms/testing/layout.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/program_folder.h"
 
@@ -23,48 +24,28 @@ TEST(EditorWindow, HoldsTheControlsOfItsTableInTheirPlaces) {
     EXPECT_EQ(form.rect().width, 7290);
     EXPECT_EQ(form.rect().height, 2730);
 
-    struct Row {
-        const char* name;
-        Kind kind;
-        const char* container;
-        forms::Rect rect;
-        const char* caption;
-    };
-    const Row rows[] = {
-        {"Рамка1", Kind::Frame, "Форма1", {120, 0, 4815, 2655}, ""},
-        {"Метка1", Kind::Label, "Рамка1", {480, 240, 855, 255}, "Название"},
-        {"GName", Kind::TextBox, "Рамка1", {1440, 240, 1575, 285}, ""},
-        {"Метка2(0)", Kind::Label, "Рамка1", {120, 840, 735, 255}, "Путь №1"},
-        {"path1", Kind::TextBox, "Рамка1", {840, 720, 2895, 315}, ""},
-        {"Комманда1", Kind::Button, "Рамка1", {3840, 720, 855, 375}, "Обзор..."},
-        {"Метка3", Kind::Label, "Рамка1", {120, 1200, 1695, 255}, "Заменить символ №"},
-        {"number", Kind::TextBox, "Рамка1", {1800, 1200, 375, 285}, ""},
-        {"Метка4", Kind::Label, "Рамка1", {2280, 1200, 255, 255}, "на"},
-        {"simbol", Kind::TextBox, "Рамка1", {2640, 1200, 375, 285}, ""},
-        {"Метка2(1)", Kind::Label, "Рамка1", {120, 1680, 735, 255}, "Путь №2"},
-        {"path2", Kind::TextBox, "Рамка1", {840, 1680, 2895, 315}, ""},
-        {"Комманда2", Kind::Button, "Рамка1", {240, 2160, 4335, 375}, "Записать"},
-        {"Рамка2", Kind::Frame, "Форма1", {5040, 0, 2175, 2655}, "Список записей"},
-        {"list", Kind::ListBox, "Рамка2", {120, 240, 1935, 2205}, ""},
-    };
-    ASSERT_EQ(form.controls().size(), std::size(rows));
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const forms::Control* control = form.find(row.name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->kind(), row.kind);
-        EXPECT_EQ(control->container()->name(), row.container);
-        const forms::Rect rect = control->rect();
-        EXPECT_EQ((std::vector<int>{rect.left, rect.top, rect.width, rect.height}),
-                  (std::vector<int>{row.rect.left, row.rect.top, row.rect.width, row.rect.height}));
-        EXPECT_EQ(control->text(), cp1251(row.caption));
-    }
+    forms::testing::expect_layout(
+        form, {
+                  {"Рамка1", Kind::Frame, "Форма1", {120, 0, 4815, 2655}, ""},
+                  {"Метка1", Kind::Label, "Рамка1", {480, 240, 855, 255}, "Название"},
+                  {"GName", Kind::TextBox, "Рамка1", {1440, 240, 1575, 285}, ""},
+                  {"Метка2(0)", Kind::Label, "Рамка1", {120, 840, 735, 255}, "Путь №1"},
+                  {"path1", Kind::TextBox, "Рамка1", {840, 720, 2895, 315}, ""},
+                  {"Комманда1", Kind::Button, "Рамка1", {3840, 720, 855, 375}, "Обзор..."},
+                  {"Метка3", Kind::Label, "Рамка1", {120, 1200, 1695, 255}, "Заменить символ №"},
+                  {"number", Kind::TextBox, "Рамка1", {1800, 1200, 375, 285}, ""},
+                  {"Метка4", Kind::Label, "Рамка1", {2280, 1200, 255, 255}, "на"},
+                  {"simbol", Kind::TextBox, "Рамка1", {2640, 1200, 375, 285}, ""},
+                  {"Метка2(1)", Kind::Label, "Рамка1", {120, 1680, 735, 255}, "Путь №2"},
+                  {"path2", Kind::TextBox, "Рамка1", {840, 1680, 2895, 315}, ""},
+                  {"Комманда2", Kind::Button, "Рамка1", {240, 2160, 4335, 375}, "Записать"},
+                  {"Рамка2", Kind::Frame, "Форма1", {5040, 0, 2175, 2655}, "Список записей"},
+                  {"list", Kind::ListBox, "Рамка2", {120, 240, 1935, 2205}, ""},
+              });
     EXPECT_EQ(window.Метка2[1], form.find("Метка2(1)"));
-
-    std::vector<std::string> focus_order;
-    for (const forms::Control* control : form.focus_order()) focus_order.push_back(control->name());
-    EXPECT_EQ(focus_order, (std::vector<std::string>{"GName", "number", "simbol", "Комманда1",
-                                                     "Комманда2", "path1", "path2", "list"}));
+    EXPECT_EQ(forms::testing::focus_order_names(form),
+              (std::vector<std::string>{"GName", "number", "simbol", "Комманда1", "Комманда2",
+                                        "path1", "path2", "list"}));
 }
 
 TEST_F(EditorTest, FirstStartInAnEmptyFolderCreatesBothListsEmpty) {
@@ -98,6 +79,7 @@ TEST_F(EditorTest, RootFolderIsRefusedBeforeAnyFileIsTouched) {
     Форма1 editor(fakes.services, root);
     editor.form().load();
     EXPECT_TRUE(editor.form().ended());
+    EXPECT_EQ(editor.form().exit_status(), 1);
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, cp1251("Расположение программы в корневом каталоге недопустимо"));
     EXPECT_EQ(messages()[0].icon, forms::Icon::Critical);
@@ -119,6 +101,7 @@ TEST_F(EditorTest, AListThatCannotBeOpenedForAppendingEndsTheProgram) {
 
         Форма1& editor = start();
         EXPECT_TRUE(editor.form().ended());
+        EXPECT_EQ(editor.form().exit_status(), 1);
         ASSERT_EQ(messages().size(), 1u);
         EXPECT_EQ(messages()[0].text,
                   cp1251("Не удалось открыть файл для записи\r\n") + folder.path(blocked));

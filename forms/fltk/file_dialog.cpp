@@ -55,7 +55,7 @@ void show_one_filter(Fl_Window& dialog, OneFilter& filter, const std::string& sh
 
 }  // namespace
 
-std::string LinuxFileDialog::choose(const FileFilter& filter, std::string_view initial_folder) {
+FileChoice LinuxFileDialog::choose(const FileFilter& filter, std::string_view initial_folder) {
     if (!display_ready()) return {};
     const std::string folder = value_text(initial_folder);
     Fl_File_Chooser chooser(folder.empty() ? "." : folder.c_str(), "*", Fl_File_Chooser::SINGLE,
@@ -70,7 +70,9 @@ std::string LinuxFileDialog::choose(const FileFilter& filter, std::string_view i
     if (FormWindow* owner = dialog_owner()) owner->restore_focus();
     const char* chosen = chooser.count() > 0 ? chooser.value() : nullptr;
     if (chosen == nullptr || fl_filename_isdir(chosen)) return {};
-    return zorvan::utf8_to_cp1251(chosen).value_or(std::string());
+    auto storable = zorvan::utf8_to_cp1251(chosen);
+    if (!storable) return FileChoice::unstorable_path();
+    return FileChoice(std::move(*storable));
 }
 
 }  // namespace forms::fltk

@@ -1,22 +1,22 @@
 #include "key_code.h"
 
 #include "fl_headers.h"
+#include "forms/keys.h"
 #include "zorvan/cp1251.h"
 
 namespace forms::fltk {
 
 namespace {
 
-constexpr int enter_code = 13, backspace_code = 8, escape_code = 27;
 constexpr unsigned char delete_byte = 127;
 
 }  // namespace
 
 std::optional<int> key_press_code() {
     const int key = Fl::event_key();
-    if (key == FL_Enter || key == FL_KP_Enter) return enter_code;
-    if (key == FL_BackSpace) return backspace_code;
-    if (key == FL_Escape) return escape_code;
+    if (key == FL_Enter || key == FL_KP_Enter) return kEnter;
+    if (key == FL_BackSpace) return kBackspace;
+    if (key == FL_Escape) return kEscape;
     if (Fl::event_state(FL_CTRL) && key >= 'a' && key <= 'z') return key - 'a' + 1;
     if (Fl::event_state(FL_ALT | FL_META) || Fl::event_length() <= 0) return std::nullopt;
     auto typed =

@@ -24,11 +24,10 @@ class LinuxWebOpener final : public WebOpener {
     int open(std::string_view address) override;
 };
 
-// FLTK's native Open-file dialog; the chosen path in code page 1251, empty on
-// cancel or when the path holds characters code page 1251 cannot store.
+// FLTK's native Open-file dialog.
 class LinuxFileDialog final : public FileDialog {
   public:
-    std::string choose(const FileFilter& filter, std::string_view initial_folder) override;
+    FileChoice choose(const FileFilter& filter, std::string_view initial_folder) override;
 };
 
 }  // namespace forms::fltk

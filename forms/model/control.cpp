@@ -1,6 +1,7 @@
 #include "forms/control.h"
 
 #include "forms/form.h"
+#include "forms/keys.h"
 
 namespace forms {
 
@@ -27,15 +28,18 @@ void Control::set_enabled(bool enabled) {
 }
 
 void Control::set_text(std::string_view text) {
+    require(has_text(), "set_text");
     store_text(text, false);
 }
 
 void Control::add_item(std::string_view item) {
+    require(holds_entries(), "add_item");
     items_.push_back(item);
     notify(Aspect::ItemAdded);
 }
 
 void Control::clear() {
+    require(holds_entries(), "clear");
     if (items_.empty() && selected_ < 0) return;
     items_.clear();
     selected_ = -1;
@@ -48,6 +52,7 @@ std::string Control::selected_item() const {
 }
 
 void Control::set_selected_index(int index) {
+    require(holds_entries(), "set_selected_index");
     if (index < -1 || index >= static_cast<int>(items_.size())) return;
     selected_ = index;
     notify(Aspect::Selection);
@@ -60,6 +65,7 @@ void Control::user_click() {
 }
 
 void Control::user_select(int index) {
+    require(holds_entries(), "user_select");
     if (!usable() || form_.ended()) return;
     if (index < 0 || index >= static_cast<int>(items_.size())) return;
     selected_ = index;
@@ -69,6 +75,7 @@ void Control::user_select(int index) {
 }
 
 void Control::user_set_text(std::string_view text, bool unstorable) {
+    require(takes_text_events(), "user_set_text");
     if (!usable() || form_.ended()) return;
     store_text(text, unstorable);
 }
@@ -82,10 +89,22 @@ void Control::user_key(int key_code) {
 }
 
 void Control::user_type(std::string_view keys) {
+    require(takes_text_events(), "user_type");
     for (char key : keys) {
         user_key(static_cast<unsigned char>(key));
         if (!usable() || form_.ended()) return;
-        user_set_text(text_ + key);
+        type_key(static_cast<unsigned char>(key));
+    }
+}
+
+void Control::type_key(unsigned char key) {
+    if (key == kBackspace) {
+        if (text_.empty()) return;
+        std::string shorter = text_;
+        shorter.pop_back();
+        user_set_text(shorter);
+    } else if (key >= ' ') {
+        user_set_text(text_ + static_cast<char>(key));
     }
 }
 
@@ -95,6 +114,12 @@ void Control::store_text(std::string_view text, bool unstorable) {
     text_.assign(text);
     notify(Aspect::Text);
     if (takes_text_events()) raise(Change);
+}
+
+void Control::require(bool honoured, std::string_view call) const {
+    if (honoured) return;
+    throw Misuse(std::string(call) + " is never honoured by " + std::string(name_of(kind_)) + " " +
+                 name_);
 }
 
 void Control::raise(const std::function<void()>& handler) {

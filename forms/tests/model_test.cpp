@@ -1,6 +1,7 @@
 // The control model's event rules, driven as a user and as a program would.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ using forms::Kind;
 
 struct Recorder : forms::Observer {
     void changed(Control& control, forms::Aspect aspect) override {
-        seen.push_back(control.name() + ":" + std::to_string(static_cast<int>(aspect)));
+        seen.push_back(control.name() + ":" + std::string(forms::name_of(aspect)));
     }
     std::vector<std::string> seen;
 };
@@ -50,6 +51,50 @@ TEST_F(ModelTest, TypingRaisesKeyPressBeforeEachCharacterArrives) {
     EXPECT_EQ(events, (std::vector<std::string>{"KeyPress:97", "Change:a", "KeyPress:98",
                                                 "Change:ab", "KeyPress:13"}));
     EXPECT_EQ(box.text(), "ab");
+}
+
+// Enter, Escape and Backspace are keys: they reach KeyPress and never become text.
+TEST_F(ModelTest, TypedKeysAreKeysNotText) {
+    box.user_type("7\r");
+    EXPECT_EQ(box.text(), "7");
+    box.user_type(
+        "\x1b"
+        "8\b\b\b");
+    EXPECT_EQ(box.text(), "");
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"KeyPress:55", "Change:7", "KeyPress:13", "KeyPress:27",
+                                        "KeyPress:56", "Change:78", "KeyPress:8", "Change:7",
+                                        "KeyPress:8", "Change:", "KeyPress:8"}));
+}
+
+// Each row a call the control's kind never honours; none may pass unnoticed.
+TEST_F(ModelTest, CallsAKindNeverHonoursAreRefused) {
+    Control& image = form.add(Kind::Image, "image", nullptr, {0, 0, 100, 100});
+    struct Row {
+        const char* call;
+        std::function<void()> make;
+    };
+    const Row rows[] = {
+        {"entry for a button", [&] { button.add_item("x"); }},
+        {"clearing a text box", [&] { box.clear(); }},
+        {"selection in a button", [&] { button.set_selected_index(0); }},
+        {"user choice in a text box", [&] { box.user_select(0); }},
+        {"typed text for a button", [&] { button.user_set_text("x"); }},
+        {"typing into a list box", [&] { list.user_type("x"); }},
+        {"text for a list box", [&] { list.set_text("x"); }},
+        {"text for an image", [&] { image.set_text("x"); }},
+    };
+    for (const Row& row : rows) {
+        EXPECT_THROW(row.make(), forms::Misuse) << row.call;
+    }
+    EXPECT_TRUE(button.items().empty());
+    EXPECT_EQ(list.text(), "");
+    try {
+        button.add_item("x");
+    } catch (const forms::Misuse& misuse) {
+        EXPECT_EQ(std::string(misuse.what()), "add_item is never honoured by Button button");
+    }
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(ModelTest, ListSelectionFromProgramRaisesClickButClearingDoesNot) {
@@ -124,7 +169,8 @@ TEST_F(ModelTest, ObserverSeesProgramChanges) {
     list.clear();
     frame.set_enabled(false);
     EXPECT_EQ(recorder.seen,
-              (std::vector<std::string>{"box:0", "list:1", "list:3", "list:2", "frame:4"}));
+              (std::vector<std::string>{"box:Text", "list:ItemAdded", "list:Selection",
+                                        "list:ItemsCleared", "frame:Enabled"}));
 }
 
 TEST(ComboBoxModel, ChoosingAnEntrySetsTextThenRaisesClick) {

@@ -41,7 +41,7 @@ class Win32WebOpener final : public WebOpener {
 
 class Win32FileDialog final : public FileDialog {
   public:
-    std::string choose(const FileFilter& filter, std::string_view initial_folder) override {
+    FileChoice choose(const FileFilter& filter, std::string_view initial_folder) override {
         // Pairs of description and patterns, each ended by a NUL, the list by one more.
         std::wstring filters = win32::to_wide(filter.description) + L'\0' +
                                win32::to_wide(filter.patterns) + L'\0' + L'\0';
@@ -59,9 +59,10 @@ class Win32FileDialog final : public FileDialog {
         dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
         if (!GetOpenFileNameW(&dialog)) return {};
 
-        // A path the record files cannot hold would name another file: treat it as no choice.
+        // A path the record files cannot hold would name another file.
         win32::NarrowText chosen = win32::to_cp1251(path.data());
-        return chosen.unstorable ? std::string() : chosen.text;
+        if (chosen.unstorable) return FileChoice::unstorable_path();
+        return FileChoice(std::move(chosen.text));
     }
 };
 

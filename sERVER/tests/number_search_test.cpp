@@ -1,6 +1,7 @@
 // Search by computer number, and the lists that lead into it and out of it.
 #include "viewer_room.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/file_messages.h"
 
 namespace zorvan::server::testing {
 namespace {
@@ -108,8 +109,7 @@ TEST_F(NumberSearchTest, UnreadableFindingsFileIsReportedByName) {
     Form1& w = start("5");
     w.number.user_select(4);
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_TRUE(
-        IsCritical(messages()[0], cp1251("Не удалось прочитать файл ") + path_of("result5.zrx")));
+    EXPECT_TRUE(IsCritical(messages()[0], unreadable_file_message(path_of("result5.zrx"))));
     EXPECT_TRUE(w.text.items().empty());
 }
 

@@ -2,6 +2,7 @@
 #include "viewer_room.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_date.h"
+#include "zorvan/file_messages.h"
 
 namespace zorvan::server::testing {
 namespace {
@@ -76,6 +77,7 @@ TEST_F(StartupTest, CountThatIsNoWholeNumberFrom0To255EndsTheProgram) {
         EXPECT_TRUE(
             IsCritical(messages()[0], cp1251("Число компьютеров должно быть целым от 0 до 255")));
         EXPECT_TRUE(w.form().ended()) << argument;
+        EXPECT_EQ(w.form().exit_status(), 1) << argument;
         EXPECT_TRUE(w.List1.items().empty()) << argument;
     }
 }
@@ -140,8 +142,7 @@ TEST_F(StartupTest, UnreadableGamesListIsReportedLikeAMissingOne) {
     ASSERT_TRUE(make_unreadable("config-s.zrx"));
     Form1& w = start("1");
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_TRUE(
-        IsCritical(messages()[0], cp1251("Не удалось прочитать файл ") + path_of("config-s.zrx")));
+    EXPECT_TRUE(IsCritical(messages()[0], unreadable_file_message(path_of("config-s.zrx"))));
     EXPECT_TRUE(w.List1.items().empty());
     EXPECT_FALSE(w.frame2.enabled());
 }

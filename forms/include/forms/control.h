@@ -12,8 +12,12 @@
 // - Key handlers only react: the key still goes to the control afterwards.
 // - Handlers are copied before they run, so a handler may replace itself,
 //   rebuild a list or end the program without harm to its caller.
+// - A call that a control's kind never honours (entries or a selection for a
+//   button, a typed text for a label, a text for a list box or image) is a fault
+//   of the program: it is refused with forms::Misuse, so a test meets it at once.
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +34,7 @@ struct Rect {
 };
 
 enum class Kind { Form, Frame, Label, TextBox, ListBox, ComboBox, Button, Image };
+std::string_view name_of(Kind kind);  // "Button"
 
 // An RGB picture, 3 bytes a pixel, rows top to bottom.
 struct Picture {
@@ -51,6 +56,13 @@ struct Appearance {
 
 // What a backend must bring into its widget after a change made by the program.
 enum class Aspect { Text, ItemAdded, ItemsCleared, Selection, Enabled, Focus };
+std::string_view name_of(Aspect aspect);  // "ItemAdded"
+
+// A call the control's kind never honours; the message names the call and the control.
+class Misuse : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
 
 class Control {
   public:
@@ -73,13 +85,15 @@ class Control {
     void set_enabled(bool enabled);
 
     // Caption of forms, frames, labels and buttons; text of text and combo boxes.
+    // List boxes and images have none.
     const std::string& text() const { return text_; }
     void set_text(std::string_view text);
     // True when the user's last edit held characters code page 1251 cannot store
     // (the backend put '?' in their place); any text set by the program clears it.
     bool holds_unstorable() const { return holds_unstorable_; }
 
-    // Entries of a list box, or of a combo box's drop-down list, in order added.
+    // Entries of a list box, or of a combo box's drop-down list, in order added;
+    // other kinds have none.
     const Items& items() const { return items_; }
     void add_item(std::string_view item);
     void clear();
@@ -94,10 +108,14 @@ class Control {
     // What the user did; the one way in for tests and backends.
     void user_click();            // a button, image or label; a list's current entry
     void user_select(int index);  // picks an entry of a list or drop-down list
-    // Edited the text (typed, pasted, deleted); `unstorable` as for holds_unstorable().
+    // Edited the text of a text or combo box (typed, pasted, deleted);
+    // `unstorable` as for holds_unstorable().
     void user_set_text(std::string_view text, bool unstorable = false);
-    void user_key(int key_code);            // a key press reaches the control
-    void user_type(std::string_view keys);  // each byte: key press, then appended
+    void user_key(int key_code);  // a key press reaches the control
+    // Each byte a key press, then what the key does to a text or combo box's
+    // text: a character is appended, Backspace takes the last one away, and
+    // Enter, Escape and the other control keys type nothing.
+    void user_type(std::string_view keys);
 
   protected:
     void raise(const std::function<void()>& handler);
@@ -107,6 +125,11 @@ class Control {
     // The text and its unstorable mark; Change only when the text really changes.
     void store_text(std::string_view text, bool unstorable);
     bool takes_text_events() const { return kind_ == Kind::TextBox || kind_ == Kind::ComboBox; }
+    bool holds_entries() const { return kind_ == Kind::ListBox || kind_ == Kind::ComboBox; }
+    bool has_text() const { return kind_ != Kind::ListBox && kind_ != Kind::Image; }
+    // Throws Misuse naming `call` unless the kind honours it.
+    void require(bool honoured, std::string_view call) const;
+    void type_key(unsigned char key);
 
     Form& form_;
     Kind kind_;

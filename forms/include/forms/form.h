@@ -36,8 +36,15 @@ class Form : public Control {
     std::function<void()> Load;
     void load();  // before the window is first shown
 
-    void end() { ended_ = true; }  // the program is to end
+    void end() { ended_ = true; }  // the program is to end, as asked (exit status 0)
+    // The program is to end because it cannot do its work, which it has told
+    // the user (exit status 1).
+    void end_in_failure() {
+        ended_ = true;
+        failed_ = true;
+    }
     bool ended() const { return ended_; }
+    int exit_status() const { return failed_ ? 1 : 0; }
 
     void set_observer(Observer* observer) { observer_ = observer; }
     Observer* observer() const { return observer_; }
@@ -49,6 +56,7 @@ class Form : public Control {
     std::vector<Control*> focus_order_;
     Control* focus_ = nullptr;
     bool ended_ = false;
+    bool failed_ = false;
     Observer* observer_ = nullptr;
 };
 

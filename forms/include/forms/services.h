@@ -3,6 +3,7 @@
 // Every program gets them through Services, so tests can put recording fakes in.
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace forms {
 
@@ -33,11 +34,26 @@ struct FileFilter {
     std::string patterns;     // "*.exe;*.bat;*.cmd"
 };
 
+// What an Open-file dialog reports: the chosen full path in code page 1251,
+// empty when cancelled. A chosen file whose path code page 1251 cannot hold
+// comes back with an empty path and `unstorable` set, so the program can say so.
+struct FileChoice {
+    FileChoice(std::string chosen_path = {}) : path(std::move(chosen_path)) {}
+    FileChoice(const char* chosen_path) : path(chosen_path) {}
+    static FileChoice unstorable_path() {
+        FileChoice choice;
+        choice.unstorable = true;
+        return choice;
+    }
+
+    std::string path;
+    bool unstorable = false;
+};
+
 class FileDialog {
   public:
     virtual ~FileDialog() = default;
-    // An Open-file dialog; the chosen full path, or empty when cancelled.
-    virtual std::string choose(const FileFilter& filter, std::string_view initial_folder) = 0;
+    virtual FileChoice choose(const FileFilter& filter, std::string_view initial_folder) = 0;
 };
 
 struct Services {

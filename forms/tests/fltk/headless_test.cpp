@@ -30,18 +30,25 @@ TEST_F(Headless, MessageBoxWritesToStandardError) {
               "Zorvan-Client: No Config File\n/x/config-c.zrx\nZorvan-Server: Нет файла\n");
 }
 
-TEST_F(Headless, BeepDialogAndRunNeedNoDisplay) {
+TEST_F(Headless, BeepAndDialogNeedNoDisplay) {
     forms::system_services().beep.sound();
-    EXPECT_EQ(forms::system_services().file_dialog.choose({"Programs", "*.exe"}, "/tmp"), "");
+    const forms::FileChoice choice =
+        forms::system_services().file_dialog.choose({"Programs", "*.exe"}, "/tmp");
+    EXPECT_EQ(choice.path, "");
+    EXPECT_FALSE(choice.unstorable);
+}
 
-    forms::Form ends_in_load{"Form", "Zorvan-Client", 1000, 1000};
-    ends_in_load.Load = [&] { ends_in_load.end(); };
-    EXPECT_EQ(forms::run(ends_in_load), 0);
-
-    forms::Form stays{"Form", "Zorvan-Server", 1000, 1000};
+// Without a display nothing of the program runs: its Load would already create files.
+TEST_F(Headless, RunEndsWithStatus1BeforeLoad) {
+    forms::Form form{"Form", "Zorvan-Server", 1000, 1000};
+    bool loaded = false;
+    form.Load = [&] { loaded = true; };
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(forms::run(stays), 1);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("display"), std::string::npos);
+    EXPECT_EQ(forms::run(form), 1);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Zorvan-Server: no X display could be opened (is DISPLAY set?); the window cannot be "
+              "shown.\n");
 }
 
 // A stand-in xdg-open on PATH that records its arguments, one a line.

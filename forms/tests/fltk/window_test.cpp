@@ -329,6 +329,8 @@ void look_and_answer(void* data) {
 TEST_F(WindowTest, OpenFileDialogShowsItsFilterAsReadInTheInitialFolderWithNoName) {
     zorvan::testing::TempFolder games;
     for (const char* file : {"DOOM.EXE", "start.bat", "readme.txt"}) games.write(file, "x");
+    const std::string foreign = "日本.exe";  // a name code page 1251 cannot hold
+    zorvan::testing::write_bytes(games.fs_path() / foreign, "x");
     const forms::FileFilter programs{zorvan::cp1251("Файлы программ"), "*.exe;*.bat;*.cmd"};
     forms::fltk::LinuxFileDialog dialog;
     Fl_Window* form_window = &screen->window().window();
@@ -336,18 +338,29 @@ TEST_F(WindowTest, OpenFileDialogShowsItsFilterAsReadInTheInitialFolderWithNoNam
     ChooserView first{.pick = "DOOM.EXE"};
     std::pair<Fl_Window*, ChooserView*> first_look{form_window, &first};
     Fl::add_timeout(0.5, look_and_answer, &first_look);
-    EXPECT_EQ(dialog.choose(programs, games.path()), games.path("DOOM.EXE"));
+    const forms::FileChoice doom = dialog.choose(programs, games.path());
+    EXPECT_EQ(doom.path, games.path("DOOM.EXE"));
+    EXPECT_FALSE(doom.unstorable);
     EXPECT_EQ(first.filter, "Файлы программ (*.exe; *.bat; *.cmd)");
     const std::string folder_only = games.path() + "/";  // the name field holds no file name
     EXPECT_EQ(first.name, folder_only);
-    EXPECT_EQ(first.files, (std::vector<std::string>{"DOOM.EXE", "start.bat"}));
+    EXPECT_EQ(first.files, (std::vector<std::string>{foreign, "DOOM.EXE", "start.bat"}));
 
     ChooserView second;  // cancelled
     std::pair<Fl_Window*, ChooserView*> second_look{form_window, &second};
     Fl::add_timeout(0.5, look_and_answer, &second_look);
-    EXPECT_EQ(dialog.choose(programs, games.path()), "");
+    const forms::FileChoice cancelled = dialog.choose(programs, games.path());
+    EXPECT_EQ(cancelled.path, "");
+    EXPECT_FALSE(cancelled.unstorable);
     EXPECT_EQ(second.name, folder_only) << "the last file's name came back";
-    EXPECT_EQ(second.files.size(), 2u);
+    EXPECT_EQ(second.files.size(), 3u);
+
+    ChooserView third{.pick = foreign};
+    std::pair<Fl_Window*, ChooserView*> third_look{form_window, &third};
+    Fl::add_timeout(0.5, look_and_answer, &third_look);
+    const forms::FileChoice unstorable = dialog.choose(programs, games.path());
+    EXPECT_EQ(unstorable.path, "") << "a path code page 1251 cannot hold would name another file";
+    EXPECT_TRUE(unstorable.unstorable);
     EXPECT_EQ(Fl::focus(), &widget<Fl_Widget>(t.name));
 }
 

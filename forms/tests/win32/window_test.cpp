@@ -395,7 +395,7 @@ HWND wait_for_dialog(DWORD thread) {
 }
 
 // The Open-file dialog, answered with a typed file name, or cancelled.
-std::string choose_in_dialog(const std::wstring& typed, UINT answer) {
+forms::FileChoice choose_in_dialog(const std::wstring& typed, UINT answer) {
     const DWORD thread = GetCurrentThreadId();
     std::thread user([&] {
         HWND dialog = wait_for_dialog(thread);
@@ -403,10 +403,17 @@ std::string choose_in_dialog(const std::wstring& typed, UINT answer) {
         SetDlgItemTextW(dialog, cmb13, typed.c_str());
         PostMessageW(dialog, WM_COMMAND, answer, 0);
     });
-    std::string chosen = forms::system_services().file_dialog.choose(
+    forms::FileChoice chosen = forms::system_services().file_dialog.choose(
         {zorvan::cp1251("Файлы программ"), "*.exe;*.bat;*.cmd"}, "C:\\");
     user.join();
     return chosen;
+}
+
+// Creates an empty file at `path`.
+void touch(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
 }
 
 TEST(FileDialogTest, GivesTheChosenPathInCodePage1251OrNothingWhenCancelled) {
@@ -418,19 +425,27 @@ TEST(FileDialogTest, GivesTheChosenPathInCodePage1251OrNothingWhenCancelled) {
     wchar_t folder[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, folder);
     const std::wstring path = std::wstring(folder) + L"\x0438\x0433\x0440\x0430.exe";  // игра.exe
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    CloseHandle(file);
+    const std::wstring foreign = std::wstring(folder) + L"\x65E5\x672C.exe";           // 日本.exe
+    touch(path);
+    touch(foreign);
 
-    std::string chosen = choose_in_dialog(path, IDOK);
+    const forms::FileChoice chosen = choose_in_dialog(path, IDOK);
+    const forms::FileChoice unstorable = choose_in_dialog(foreign, IDOK);
     DeleteFileW(path.c_str());
-    EXPECT_EQ(forms::win32::to_wide(chosen), path);
-    EXPECT_EQ(chosen.substr(chosen.size() - 8), zorvan::cp1251("игра.exe"));
+    DeleteFileW(foreign.c_str());
+    EXPECT_EQ(forms::win32::to_wide(chosen.path), path);
+    EXPECT_EQ(chosen.path.substr(chosen.path.size() - 8), zorvan::cp1251("игра.exe"));
+    EXPECT_FALSE(chosen.unstorable);
+    EXPECT_EQ(unstorable.path, "") << "a path code page 1251 cannot hold would name another file";
+    EXPECT_TRUE(unstorable.unstorable);
 
-    EXPECT_EQ(choose_in_dialog(path, IDCANCEL), "");
+    const forms::FileChoice cancelled = choose_in_dialog(path, IDCANCEL);
+    EXPECT_EQ(cancelled.path, "");
+    EXPECT_FALSE(cancelled.unstorable);
 }
 
-// Counts the windows this thread creates while it is alive.
+// Counts the windows with a title bar this thread creates while it is alive
+// (not the hidden helpers: run()'s probe, a form's hidden owner).
 class WindowsMade {
   public:
     WindowsMade()
@@ -448,7 +463,10 @@ class WindowsMade {
 
   private:
     static LRESULT CALLBACK on_cbt(int code, WPARAM wparam, LPARAM lparam) {
-        if (code == HCBT_CREATEWND) ++made_;
+        if (code == HCBT_CREATEWND) {
+            const CREATESTRUCTW& made = *reinterpret_cast<CBT_CREATEWNDW*>(lparam)->lpcs;
+            if ((made.style & WS_CAPTION) == WS_CAPTION) ++made_;
+        }
         return CallNextHookEx(nullptr, code, wparam, lparam);
     }
 

@@ -38,22 +38,22 @@ class RecordingWebOpener : public WebOpener {
     int result = 42;
 };
 
-// Answers each choose() with the next scripted path (empty when none is left,
-// as a cancelled dialog does) and records what it was asked.
+// Answers each choose() with the next scripted choice (a cancel when none is
+// left) and records what it was asked.
 class ScriptedFileDialog : public FileDialog {
   public:
     struct Request {
         FileFilter filter;
         std::string initial_folder;
     };
-    std::string choose(const FileFilter& filter, std::string_view initial_folder) override {
+    FileChoice choose(const FileFilter& filter, std::string_view initial_folder) override {
         requests.push_back({filter, std::string(initial_folder)});
         if (answers.empty()) return {};
-        std::string answer = answers.front();
+        FileChoice answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    std::deque<std::string> answers;
+    std::deque<FileChoice> answers;
     std::vector<Request> requests;
 };
 

@@ -1,0 +1,162 @@
+// The real editor and viewer started as an operator starts them, seen from
+// outside: their exit status, their standard error and the files left in their
+// folder. The Linux programs directly, the Windows programs under Wine.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "on_screen.h"
+#include "zorvan/testing/temp_folder.h"
+
+namespace program_start {
+namespace {
+
+namespace fs = std::filesystem;
+using zorvan::client::testing::ChildResult;
+using zorvan::client::testing::run_child;
+
+struct Platform {
+    const char* name;
+    std::string bin_dir;
+    const char* suffix;  // of the program files
+    bool wine;
+};
+
+void PrintTo(const Platform& platform, std::ostream* out) {
+    *out << platform.name;
+}
+
+std::string display() {
+    const char* set = std::getenv("DISPLAY");
+    return set ? set : "";
+}
+
+const Platform kLinux{"Linux", ZORVAN_BIN_DIR, "", false};
+// The Windows build is a build of its own: its folder is given, never guessed.
+Platform windows_platform() {
+    const char* folder = std::getenv("ZORVAN_WINDOWS_BIN_DIR");
+    return {"Windows", folder ? folder : "", ".exe", true};
+}
+
+// The editor and the viewer of one platform, copied into a fresh folder.
+class InstalledPrograms {
+  public:
+    explicit InstalledPrograms(const Platform& platform) : platform_(platform) {}
+
+    void install() const {
+        for (const char* program : {"Zorvan-Configuration", "Zorvan-Server"}) {
+            const fs::path built = built_program(program);
+            ASSERT_TRUE(fs::exists(built)) << built << " is not built";
+            fs::copy_file(built, folder.fs_path() / built.filename());
+        }
+    }
+
+    // The command line that starts the installed program with its arguments.
+    std::vector<std::string> command(const std::string& program,
+                                     const std::vector<std::string>& arguments) const {
+        const std::string installed =
+            (folder.fs_path() / built_program(program).filename()).string();
+        std::vector<std::string> argv;
+        if (platform_.wine) {
+            argv = {ZORVAN_SOURCE_DIR "/script/wine-run", "Z:" + installed};
+        } else {
+            argv = {installed};
+        }
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        return argv;
+    }
+
+    std::set<std::string> names_in_folder() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.fs_path())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    zorvan::testing::TempFolder folder;
+
+  private:
+    fs::path built_program(const std::string& program) const {
+        return fs::path(platform_.bin_dir) / (program + platform_.suffix);
+    }
+
+    Platform platform_;
+};
+
+ChildResult run(const std::vector<std::string>& argv, bool on_display) {
+    std::vector<std::string> environment;
+    if (on_display) environment.push_back("DISPLAY=" + display());
+    ChildResult result = run_child(argv, environment, 120);
+    EXPECT_FALSE(result.timed_out) << "the program did not end: " << result.error_output;
+    return result;
+}
+
+class ProgramStart : public ::testing::TestWithParam<Platform> {
+  protected:
+    void SetUp() override {
+        if (GetParam().bin_dir.empty()) {
+            GTEST_SKIP() << "ZORVAN_WINDOWS_BIN_DIR names no folder of Windows programs";
+        }
+        programs.install();
+    }
+
+    InstalledPrograms programs{GetParam()};
+};
+
+// The editor's start-up would create both lists, so it must not run at all.
+TEST_P(ProgramStart, WithoutADisplayNothingRunsAndTheStatusIs1) {
+    programs.folder.write("result1.zrx", "Doom\r\n");
+    struct Row {
+        const char* program;
+        std::vector<std::string> arguments;
+    };
+    const Row rows[] = {
+        {"Zorvan-Configuration", {}},
+        {"Zorvan-Server", {"3"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.program);
+        const std::set<std::string> before = programs.names_in_folder();
+        const ChildResult result = run(programs.command(row.program, row.arguments), false);
+        EXPECT_EQ(result.exit_status, 1) << result.error_output;
+        EXPECT_NE(result.error_output.find("window"), std::string::npos) << result.error_output;
+        EXPECT_EQ(programs.names_in_folder(), before);
+    }
+}
+
+// The refusal is a message box; Enter closes it. (The Windows program's
+// refusal is seen from inside Wine: tests/win32.)
+TEST(LinuxViewerStart, ARefusedComputerCountEndsWithStatus1) {
+    if (display().empty()) GTEST_SKIP() << "no X display to show the message box on";
+    forms::fltk::testing::DisplayLock keyboard_is_ours;
+    InstalledPrograms programs(kLinux);
+    programs.install();
+    std::string started;
+    for (const std::string& part : programs.command("Zorvan-Server", {"300"})) {
+        started += "'" + part + "' ";
+    }
+    // The box closes on the key's press, so xdotool cannot send the release to
+    // it; the key is released apart, or it would stay down and repeat into the
+    // next window on the display.
+    const std::string close_box =
+        "timeout 60 xdotool search --sync --onlyvisible --name '^Zorvan-Server$' "
+        "keydown --window %1 Return 2>/dev/null\n"
+        "xdotool keyup Return\n";
+    const std::string script = started + "& program=$!\n" + close_box + "wait $program\n";
+    const ChildResult result = run({"sh", "-c", script}, true);
+    EXPECT_EQ(result.exit_status, 1) << result.error_output;
+    EXPECT_EQ(programs.names_in_folder(),
+              (std::set<std::string>{"Zorvan-Configuration", "Zorvan-Server"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart, ::testing::Values(kLinux, windows_platform()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace program_start
