@@ -2,8 +2,8 @@
 // findings file. It shows no window: its one form, Форма1, is disabled and
 // the whole run happens inside Форма1's Load, after which the program ends
 // before the form could appear (so no window system is ever started).
+#include "forms/alerts.h"
 #include "forms/form.h"
-#include "forms/services.h"
 #include "local_hour.h"
 #include "scan_run.h"
 #include "zorvan/command_line.h"
@@ -15,11 +15,11 @@ int main(int argc, char** argv) {
 
     int exit_status = zorvan::client::kNormalEnd;
     Форма1.Load = [&] {
-        forms::Services& services = forms::system_services();
+        forms::Alerts& alerts = forms::system_alerts();
         const zorvan::client::RunSetting setting{zorvan::program_folder(),
                                                  zorvan::argument_text(argc, argv),
                                                  zorvan::client::local_hour()};
-        exit_status = zorvan::client::scan_run(services.message_box, services.beep, setting);
+        exit_status = zorvan::client::scan_run(alerts.message_box, alerts.beep, setting);
         Форма1.end();
     };
     Форма1.load();

@@ -4,11 +4,12 @@
 
 namespace zorvan::client {
 
+// Only found, empty or failed matters here, not the name's spelling.
 bool entry_found(const ScanEntry& entry) {
-    const Lookup first = file_lookup(entry.first_path);
-    if (first.found()) return true;
-    if (first.failed()) return false;
-    return !entry.second_path.empty() && file_lookup(entry.second_path).found();
+    const Lookup::Answer first = file_presence(entry.first_path);
+    if (first == Lookup::Answer::Found) return true;
+    if (first == Lookup::Answer::Failed) return false;
+    return !entry.second_path.empty() && file_presence(entry.second_path) == Lookup::Answer::Found;
 }
 
 }  // namespace zorvan::client

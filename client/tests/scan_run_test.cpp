@@ -158,6 +158,7 @@ TEST_F(ScanRun, TestsEveryEntryAndWritesTheNamesFound) {
         {"path through a file, later entries still tested",
          {"A", "$T", "", "B", "$F", ""},
          "B\r\n"},
+        {"path through a file, second path still tested", {"A", "$T", "$F"}, "A\r\n"},
         {"refused first path is tested no further", {"A", "$L", "$F", "B", "$F", ""}, "B\r\n"},
         {"refused second path", {"A", "$M", "$L", "B", "$F", ""}, "B\r\n"},
         {"empty first path", {"A", "", "$F"}, "A\r\n"},

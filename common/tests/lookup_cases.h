@@ -1,5 +1,6 @@
 #pragma once
-// A table of file lookups and what each must answer, for both platforms' tests.
+// A table of file lookups and what each must answer, for both platforms' tests;
+// the presence query must give every row the same answer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +23,7 @@ inline void expect_lookups(const std::vector<LookupCase>& cases) {
         const Lookup lookup = file_lookup(c.path);
         EXPECT_EQ(lookup.answer, c.answer) << c.path;
         EXPECT_EQ(lookup.name, c.found_name);
+        EXPECT_EQ(file_presence(c.path), c.answer) << "presence of " << c.path;
     }
 }
 

@@ -1,8 +1,6 @@
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "display.h"
 #include "linux_services.h"
+#include "terminal_alerts.h"
 
 namespace forms::fltk {
 
@@ -11,11 +9,7 @@ void LinuxBeep::sound() {
         ring_display_bell();
         return;
     }
-    int terminal = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (terminal < 0) return;
-    const char bell = '\a';
-    (void)!::write(terminal, &bell, 1);
-    ::close(terminal);
+    posix::ring_terminal_bell();
 }
 
 }  // namespace forms::fltk

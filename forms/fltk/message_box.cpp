@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 
 #include "dialog_owner.h"
 #include "display.h"
@@ -8,9 +7,9 @@
 #include "fonts.h"
 #include "linux_services.h"
 #include "stop_icon.h"
+#include "terminal_alerts.h"
 #include "window.h"
 #include "window_hints.h"
-#include "zorvan/cp1251.h"
 
 namespace forms::fltk {
 
@@ -79,23 +78,13 @@ void run_alert(std::string_view text, Icon icon, std::string_view title) {
     if (FormWindow* owner = dialog_owner()) owner->restore_focus();
 }
 
-void print_alert(std::string_view text, std::string_view title) {
-    std::string shown = zorvan::cp1251_to_utf8(title) + ": ";
-    std::string utf8 = zorvan::cp1251_to_utf8(text);
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
-        shown += utf8[i];
-    }
-    std::fprintf(stderr, "%s\n", shown.c_str());
-}
-
 }  // namespace
 
 void LinuxMessageBox::show(std::string_view text, Icon icon, std::string_view title) {
     if (display_ready()) {
         run_alert(text, icon, title);
     } else {
-        print_alert(text, title);
+        posix::print_alert(text, title);
     }
 }
 

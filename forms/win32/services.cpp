@@ -1,29 +1,17 @@
-// The Windows services: message box, beep, desktop shell and Open-file dialog.
+// The Windows services: desktop shell and Open-file dialog; the message box and
+// the beep come from the alerts (alerts.cpp).
 #include "forms/services.h"
 
 #include <vector>
 
 #include "dialog_owner.h"
+#include "forms/alerts.h"
 #include "wide_text.h"
 #include "windows_api.h"
 
 namespace forms {
 
 namespace {
-
-class Win32MessageBox final : public MessageBox {
-  public:
-    void show(std::string_view text, Icon icon, std::string_view title) override {
-        UINT style = MB_OK | (icon == Icon::Critical ? MB_ICONSTOP : 0);
-        MessageBoxW(win32::dialog_owner(), win32::to_wide(text).c_str(),
-                    win32::to_wide(title).c_str(), style);
-    }
-};
-
-class Win32Beep final : public Beep {
-  public:
-    void sound() override { MessageBeep(MB_OK); }
-};
 
 class Win32WebOpener final : public WebOpener {
   public:
@@ -69,11 +57,10 @@ class Win32FileDialog final : public FileDialog {
 }  // namespace
 
 Services& system_services() {
-    static Win32MessageBox message_box;
-    static Win32Beep beep;
     static Win32WebOpener web_opener;
     static Win32FileDialog file_dialog;
-    static Services services{message_box, beep, web_opener, file_dialog};
+    static Services services{system_alerts().message_box, system_alerts().beep, web_opener,
+                             file_dialog};
     return services;
 }
 

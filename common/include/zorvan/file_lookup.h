@@ -15,9 +15,16 @@ struct Lookup {
 };
 
 // Only a plain file matches: folders, hidden and system files never do, nor
-// does an empty path. Failed when the system refuses the path (absent drive,
-// malformed name, no access). Linux: a name starting with "." is hidden;
-// FIFOs, sockets and devices never match and are never opened.
+// does an empty path, nor a path that runs through a file. Failed when the
+// system refuses the path (absent drive, malformed name, no access).
+// Linux: a name starting with "." is hidden; FIFOs, sockets and devices never
+// match and are never opened. Windows: < > " | ? * and control characters
+// after the drive part make a malformed name; a reserved device name (CON,
+// NUL, COM1, ... with or without extension) answers empty; "\\?\" is accepted.
 Lookup file_lookup(std::string_view path);
+
+// The same answer without the name's spelling, for callers that only ask
+// whether the file is there (the scanner): one attribute query per path.
+Lookup::Answer file_presence(std::string_view path);
 
 }  // namespace zorvan

@@ -7,11 +7,10 @@
 #include "zorvan/cp1251.h"
 
 namespace zorvan {
+
 namespace {
 
-Lookup answer(Lookup::Answer kind, std::string name = {}) {
-    return {kind, std::move(name)};
-}
+using Answer = Lookup::Answer;
 
 // The last part of the path: the name as the caller spelled it, which on this
 // letter-case-keeping file system is the spelling the file system holds.
@@ -20,23 +19,33 @@ std::string_view bare_name(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+// stat follows symbolic links and never opens the file, so FIFOs and devices
+// are only looked at. The UTF-8 path goes into one buffer kept for the
+// thread's life: a scan converts two paths per entry.
+Answer presence(std::string_view path) {
+    if (path.empty()) return Answer::Empty;
+    if (path.find('\0') != std::string_view::npos) return Answer::Failed;
+    thread_local std::string utf8_path;
+    cp1251_to_utf8(path, utf8_path);
+    struct stat info {};
+    if (stat(utf8_path.c_str(), &info) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? Answer::Empty : Answer::Failed;
+    }
+    const std::string_view name = bare_name(path);
+    const bool plain = S_ISREG(info.st_mode) && !name.empty() && name.front() != '.';
+    return plain ? Answer::Found : Answer::Empty;
+}
+
 }  // namespace
 
 Lookup file_lookup(std::string_view path) {
-    if (path.empty()) return answer(Lookup::Answer::Empty);
-    if (path.find('\0') != std::string_view::npos) return answer(Lookup::Answer::Failed);
-    // stat follows symbolic links and never opens the file, so FIFOs and
-    // devices are only looked at.
-    struct stat info {};
-    if (stat(cp1251_to_utf8(path).c_str(), &info) != 0) {
-        const bool absent = errno == ENOENT || errno == ENOTDIR;
-        return answer(absent ? Lookup::Answer::Empty : Lookup::Answer::Failed);
-    }
-    const std::string_view name = bare_name(path);
-    if (!S_ISREG(info.st_mode) || name.empty() || name.front() == '.') {
-        return answer(Lookup::Answer::Empty);
-    }
-    return answer(Lookup::Answer::Found, std::string(name));
+    const Answer answer = presence(path);
+    if (answer != Answer::Found) return {answer, {}};
+    return {answer, std::string(bare_name(path))};
+}
+
+Lookup::Answer file_presence(std::string_view path) {
+    return presence(path);
 }
 
 }  // namespace zorvan

@@ -2,22 +2,26 @@
 
 #include <windows.h>
 
+#include <optional>
+
+#include "win32/drive_presence.h"
+#include "win32/path_rules.h"
 #include "win32/wide_text.h"
 
 namespace zorvan {
+
 namespace {
 
-Lookup answer(Lookup::Answer kind, std::string name = {}) {
-    return {kind, std::move(name)};
-}
+using Answer = Lookup::Answer;
 
-// A drive letter that names no drive is refused outright rather than answered
-// empty (FindFirstFileW would only say "path not found").
-bool names_absent_drive(std::string_view path) {
-    if (path.size() < 2 || path[1] != ':') return false;
-    const wchar_t root[] = {static_cast<wchar_t>(static_cast<unsigned char>(path[0])), L':', L'\\',
-                            L'\0'};
-    return GetDriveTypeW(root) == DRIVE_NO_ROOT_DIR;
+// What the path's spelling and its drive answer before the file system is asked.
+std::optional<Answer> answer_before_asking(std::string_view path) {
+    if (path.empty()) return Answer::Empty;
+    if (win32::holds_forbidden_character(path)) return Answer::Failed;
+    const char letter = win32::drive_letter(path);
+    if (letter != '\0' && !win32::drive_present(letter)) return Answer::Failed;
+    if (win32::ends_in_separator(path) || win32::names_device(path)) return Answer::Empty;
+    return std::nullopt;
 }
 
 bool is_plain_file(DWORD attributes) {
@@ -25,25 +29,56 @@ bool is_plain_file(DWORD attributes) {
             (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
 }
 
+// A folder part of the path that names a file: the path runs through it and
+// names nothing. Asked only after a refusal, so a found file costs nothing.
+bool runs_through_file(const std::wstring& path, std::size_t drive_part) {
+    for (std::size_t end = path.find_last_of(L"\\/"); end != std::wstring::npos && end > drive_part;
+         end = path.find_last_of(L"\\/", end - 1)) {
+        const DWORD attributes = GetFileAttributesW(path.substr(0, end).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES) {
+            return (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+        }
+    }
+    return false;
+}
+
+// What the file system's refusal (its error, just taken) means for the path.
+Answer refusal_answer(DWORD error, const std::wstring& path, std::size_t drive_part) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return Answer::Empty;
+        case ERROR_INVALID_NAME:  // Wine's answer for a path through a file
+        case ERROR_DIRECTORY:
+            return runs_through_file(path, drive_part) ? Answer::Empty : Answer::Failed;
+        default:
+            return Answer::Failed;
+    }
+}
+
 }  // namespace
 
 Lookup file_lookup(std::string_view path) {
-    if (path.empty()) return answer(Lookup::Answer::Empty);
-    // Wildcards would make FindFirstFileW search a pattern; in a path they are malformed.
-    if (path.find_first_of(std::string_view("*?\0", 3)) != std::string_view::npos) {
-        return answer(Lookup::Answer::Failed);
-    }
-    if (names_absent_drive(path)) return answer(Lookup::Answer::Failed);
+    if (const std::optional<Answer> early = answer_before_asking(path)) return {*early, {}};
+    const std::wstring wide = wide_text(path);
     WIN32_FIND_DATAW found{};
-    const HANDLE search = FindFirstFileW(wide_text(path).c_str(), &found);
+    const HANDLE search = FindFirstFileW(wide.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        const bool absent = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-        return answer(absent ? Lookup::Answer::Empty : Lookup::Answer::Failed);
+        return {refusal_answer(GetLastError(), wide, win32::drive_part_length(path)), {}};
     }
     FindClose(search);
-    if (!is_plain_file(found.dwFileAttributes)) return answer(Lookup::Answer::Empty);
-    return answer(Lookup::Answer::Found, narrow_text(found.cFileName));
+    if (!is_plain_file(found.dwFileAttributes)) return {Answer::Empty, {}};
+    return {Answer::Found, narrow_text(found.cFileName)};
+}
+
+Lookup::Answer file_presence(std::string_view path) {
+    if (const std::optional<Answer> early = answer_before_asking(path)) return *early;
+    const std::wstring wide = wide_text(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return refusal_answer(GetLastError(), wide, win32::drive_part_length(path));
+    }
+    return is_plain_file(attributes) ? Answer::Found : Answer::Empty;
 }
 
 }  // namespace zorvan

@@ -39,6 +39,8 @@ class WindowsLookup : public ::testing::Test {
         folder.write("hidden.exe", "x");
         folder.write("system.exe", "x");
         folder.write("readonly.exe", "x");
+        folder.write("CONSOLE.EXE", "x");
+        folder.write("COM10.exe", "x");
         folder.make_folder("Games");
         set_attributes(folder.path("hidden.exe"), FILE_ATTRIBUTE_HIDDEN);
         set_attributes(folder.path("system.exe"), FILE_ATTRIBUTE_SYSTEM);
@@ -61,19 +63,57 @@ TEST_F(WindowsLookup, OnlyPlainFilesMatch) {
         {"folder with trailing backslash", at("Games") + "\\", Answer::Empty},
         {"hidden file", at("hidden.exe"), Answer::Empty},
         {"system file", at("system.exe"), Answer::Empty},
-        {"star is no pattern", at("G*.EXE"), Answer::Failed},
-        {"question mark is no pattern", at("Game.EX?"), Answer::Failed},
+        {"file with trailing backslash", at("Game.EXE") + "\\", Answer::Empty},
+        {"path through a file", at("Game.EXE") + "\\x", Answer::Empty},
+        {"path through a file, deeper", at("Game.EXE") + "\\x\\y.exe", Answer::Empty},
         {"absent drive", absent_drive() + "\\Games\\doom.exe", Answer::Failed},
+        {"long-path prefix", "\\\\?\\" + at("Game.EXE"), Answer::Found, "Game.EXE"},
+        {"long-path prefix, missing file", "\\\\?\\" + at("missing.exe"), Answer::Empty},
+        {"long-path prefix, absent drive", "\\\\?\\" + absent_drive() + "\\doom.exe",
+         Answer::Failed},
+        {"name that only starts like a device", at("CONSOLE.EXE"), Answer::Found, "CONSOLE.EXE"},
+        {"COM10 is no device", at("COM10.exe"), Answer::Found, "COM10.exe"},
+    });
+}
+
+TEST_F(WindowsLookup, ForbiddenCharactersAreMalformedNames) {
+    // FindFirstFileW reads < > " as wildcards too: "Game.EX>" would find Game.EXE.
+    const auto at = [this](const std::string& name) { return folder.path(name); };
+    expect_lookups({
+        {"star", at("G*.EXE"), Answer::Failed},
+        {"question mark", at("Game.EX?"), Answer::Failed},
+        {"greater-than", at("Game.EX>"), Answer::Failed},
+        {"less-than", at("Game<"), Answer::Failed},
+        {"double quote", at("Game\"EXE"), Answer::Failed},
+        {"bar", at("Game|.EXE"), Answer::Failed},
+        {"tab", at("Game\t.EXE"), Answer::Failed},
+        {"control character 1", at("Game.EXE\x01"), Answer::Failed},
+        {"control character 31", at("\x1f") + "\\Game.EXE", Answer::Failed},
         {"NUL byte", at("Game.EXE") + std::string(1, '\0'), Answer::Failed},
+        {"question mark after the long-path prefix", "\\\\?\\" + at("Game.EX?"), Answer::Failed},
+    });
+}
+
+TEST_F(WindowsLookup, DeviceNamesAreNoFiles) {
+    // Windows answers these with a made-up entry in any folder, present or not.
+    const auto at = [this](const char* name) { return folder.path(name); };
+    expect_lookups({
+        {"NUL with an extension", at("nul.txt"), Answer::Empty},
+        {"CON", at("CON"), Answer::Empty},
+        {"PRN in mixed case", at("Prn"), Answer::Empty},
+        {"AUX before blanks and an extension", at("aux  .log"), Answer::Empty},
+        {"COM1 alone", "COM1", Answer::Empty},
+        {"COM9 with two extensions", at("com9.tar.gz"), Answer::Empty},
+        {"LPT1 in a missing folder", at("nowhere\\LPT1"), Answer::Empty},
+        {"LPT9 after a drive", "C:lpt9.exe", Answer::Empty},
+        {"NUL behind the long-path prefix", "\\\\?\\" + at("NUL"), Answer::Empty},
     });
 }
 
 TEST_F(WindowsLookup, OddPathsNeverMatch) {
     // Windows answers these with different errors; none of them may be a match.
     const auto at = [this](const char* name) { return folder.path(name); };
-    for (const std::string& path :
-         {at("Game.EXE") + "\\", at("Game.EXE") + "\\x", at(std::string(300, 'n').c_str()),
-          std::string("C:\\a|b.exe")}) {
+    for (const std::string& path : {at(std::string(300, 'n').c_str())}) {
         EXPECT_FALSE(file_lookup(path).found()) << path;
     }
 }
