@@ -11,7 +11,7 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-constexpr std::size_t kReaderBuffer = 64 * 1024;
+constexpr std::size_t kReaderBuffer = 4096;  // a small block: inputs straddle it cheaply
 
 // The line rules spelled out: each CR ends a line and swallows one LF right
 // after it; the end of the bytes ends a line that has begun.
@@ -28,8 +28,8 @@ Lines reference_lines(const std::string& bytes) {
 }
 
 Lines reader_lines(const std::string& path) {
-    zorvan::LineReader reader(path);
-    if (!reader.is_open()) std::abort();
+    zorvan::LineReader reader(kReaderBuffer);
+    if (!reader.open(path)) std::abort();
     Lines lines;
     for (std::string line; reader.next(line);) lines.push_back(line);
     if (reader.failed()) std::abort();

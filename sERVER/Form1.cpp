@@ -99,7 +99,7 @@ void Form1::wire_events() {
 bool Form1::list_file(forms::Control& list, const std::filesystem::path& path) {
     list.clear();
     LineReader reader;
-    std::string line;
+    std::string_view line;
     if (reader.open(path)) {
         while (reader.next(line)) list.add_item(line);
     }

@@ -7,6 +7,7 @@
 
 #include "forms/form.h"
 #include "forms/services.h"
+#include "zorvan/line_search.h"
 
 namespace zorvan::server {
 
@@ -49,7 +50,7 @@ class Form1 {
     void show_record_count(long long record_count, const std::string& games_list_name);
     void search_by_number();
     void search_by_name();
-    void poisk(std::string_view little, std::string_view big);  // little: lower case
+    void poisk(const LinesContaining& little, std::string_view big);
     int computer_count() const;
     // Every line of the file at `path` into `list`, in file order. A file that
     // cannot be opened or read is reported and leaves `list` empty: false then.

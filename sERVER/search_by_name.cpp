@@ -1,9 +1,10 @@
 // Search by name: the computers whose findings files list the game, their
 // count out of N and their share in percent.
 #include "Form1.h"
-#include "computer_numbers.h"
-#include "equal_lines.h"
+#include "zorvan/census_numbers.h"
 #include "forms/keys.h"
+#include "zorvan/line_blocks.h"
+#include "zorvan/line_search.h"
 #include "zorvan/numbers.h"
 #include "zorvan/record_files.h"
 
@@ -11,12 +12,21 @@ namespace zorvan::server {
 
 namespace {
 
-// Hits divided by N, times 100, in double precision; an exact half goes to
-// the even neighbour (23 of 40 is 57.49999999999999 and shows 57%).
 std::string share_text(long long hits, int computer_count) {
-    if (computer_count == 0) return "0%";
-    const double share = static_cast<double>(hits) / computer_count * 100.0;
-    return plain_number_text(static_cast<std::int64_t>(whole_number(share))) + "%";
+    return plain_number_text(share_percent(hits, computer_count)) + "%";
+}
+
+// The lines of the file at `path` equal to `name`; a file that cannot be
+// opened now (gone, or no plain file any more) has none.
+long long equal_lines_in_file(LineBlocks& blocks, const std::filesystem::path& path,
+                              std::string_view name) {
+    long long hits = 0;
+    std::string_view lines;
+    if (blocks.open(path)) {
+        while (blocks.next(lines)) hits += count_equal_lines(lines, name);
+    }
+    blocks.close();
+    return hits;
 }
 
 }  // namespace
@@ -47,11 +57,11 @@ void Form1::search_by_name() {
     res.set_enabled(true);
     Label2.set_text(name + "\r\n");
     res.clear();
-    EqualLineCounter counter;  // one read buffer for every file
+    LineBlocks blocks;  // one read buffer for every file
     for (int i = 1; i <= count && i < static_cast<int>(presence.size()); ++i) {
         if (!presence[i]) continue;
         const long long found =
-            counter.count_in_file(computer_findings_path(program_folder_, i), name).value_or(0);
+            equal_lines_in_file(blocks, computer_findings_path(program_folder_, i), name);
         // One entry per matching line: a name listed twice lists the computer twice.
         for (long long hit = 0; hit < found; ++hit) res.add_item(signed_number_text(i));
         hits += found;

@@ -1,6 +1,6 @@
 // Start-up: fills the window before it is first shown.
 #include "Form1.h"
-#include "computer_numbers.h"
+#include "zorvan/census_numbers.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_date.h"
 #include "zorvan/file_lookup.h"

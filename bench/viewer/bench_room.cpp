@@ -4,18 +4,22 @@
 #include <fstream>
 #include <random>
 
+#include "zorvan/cp1251.h"
+
 namespace zorvan::bench {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kWords[] = {"Doom", "Quake",  "Tetris",  "Race",  "Chess",  "Star",  "Fleet",
-                              "Tank", "Empire", "Dungeon", "Pilot", "Soccer", "Castle"};
+// Two Cyrillic words among them: names in code page 1251 as an operator's are.
+const char* const kWords[] = {"Doom",  "Quake",  "Tetris", "Race",   "Chess",
+                              "Star",  "Fleet",  "Tank",   "Empire", "Dungeon",
+                              "Pilot", "Soccer", "Castle", "Танки",  "Ёлка"};
 
 std::string game_name(int index) {
     const int words = sizeof kWords / sizeof kWords[0];
-    return std::string(kWords[index % words]) + " " + kWords[(index / words) % words] + " " +
+    return cp1251(kWords[index % words]) + " " + cp1251(kWords[(index / words) % words]) + " " +
            std::to_string(index);
 }
 
@@ -53,6 +57,19 @@ Room make_room(const RoomSize& size) {
     write_games_list(folder, size.games);
     write_findings(folder, size, room.searched_name);
     return room;
+}
+
+std::string games_list_path(const Room& room) {
+    return (fs::path(room.folder) / "config-s.zrx").string();
+}
+
+std::vector<std::string> findings_paths(const Room& room, int computers) {
+    std::vector<std::string> paths;
+    for (int computer = 1; computer <= computers; ++computer) {
+        paths.push_back(
+            (fs::path(room.folder) / ("result" + std::to_string(computer) + ".zrx")).string());
+    }
+    return paths;
 }
 
 void remove_room(const Room& room) {

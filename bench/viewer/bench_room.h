@@ -2,6 +2,7 @@
 // A large room for the viewer's timings: a games list of 100,000 names and 255
 // findings files of 2,000 lines each, written into a fresh temporary folder.
 #include <string>
+#include <vector>
 
 namespace zorvan::bench {
 
@@ -22,5 +23,8 @@ Room room_at(std::string folder, const RoomSize& size);
 // A fresh temporary folder filled with a room of that size.
 Room make_room(const RoomSize& size);
 void remove_room(const Room& room);
+
+std::string games_list_path(const Room& room);
+std::vector<std::string> findings_paths(const Room& room, int computers);
 
 }  // namespace zorvan::bench

@@ -2,6 +2,7 @@
 // Wall-clock timings of repeated runs, and of shell commands run beside them.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -26,11 +27,18 @@ Timing time_runs(int runs, Action action) {
     return {ms[ms.size() / 2], ms.back()};
 }
 
-// A shell command, its output thrown away; a whole process start each run,
-// as a user at the shell would pay it.
+// A shell command, its output read to the end and dropped; a whole process
+// start each run, as a user at the shell would pay it. (Writing to /dev/null
+// instead would let grep stop at its first match.)
 inline Timing time_command(int runs, const std::string& command) {
-    const std::string quiet = "(" + command + ") >/dev/null 2>&1";
-    return time_runs(runs, [&](int) { (void)std::system(quiet.c_str()); });
+    return time_runs(runs, [&](int) {
+        std::FILE* output = popen(command.c_str(), "r");
+        if (!output) return;
+        char buffer[4096];
+        while (std::fread(buffer, 1, sizeof buffer, output) > 0) {
+        }
+        pclose(output);
+    });
 }
 
 }  // namespace zorvan::bench

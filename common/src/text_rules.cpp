@@ -1,10 +1,12 @@
 #include "zorvan/text_rules.h"
 
+#include <array>
+
 namespace zorvan {
 namespace {
 
 // Capital letters of the code page outside A-Z and А-Я, each with its small
-// letter: Ђ Ѓ Љ Њ Ќ Ћ Џ Ў Ј Ґ Ё Є Ї І Ѕ.
+// letter: Ђ Ѓ Љ Њ Ќ Ћ Џ Ў Ј Ґ Ё Є Ї І Ѕ. All of them lie in 0x80-0xBF.
 struct LetterPair {
     unsigned char capital, small;
 };
@@ -14,15 +16,24 @@ constexpr LetterPair kOtherCapitals[] = {
     {0xA8, 0xB8}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE},
 };
 
+using FoldTable = std::array<unsigned char, 256>;
+
+constexpr FoldTable make_fold_table() {
+    FoldTable table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const bool regular_capital = (byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDF);
+        table[byte] = static_cast<unsigned char>(regular_capital ? byte + 0x20 : byte);
+    }
+    for (const LetterPair& pair : kOtherCapitals) table[pair.capital] = pair.small;
+    return table;
+}
+
+constexpr FoldTable kFold = make_fold_table();
+
 }  // namespace
 
 char lower_case(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF)) return static_cast<char>(b + 0x20);
-    for (const LetterPair& pair : kOtherCapitals) {
-        if (pair.capital == b) return static_cast<char>(pair.small);
-    }
-    return c;
+    return static_cast<char>(kFold[static_cast<unsigned char>(c)]);
 }
 
 std::string lower_case(std::string_view text) {

@@ -9,11 +9,11 @@ namespace zorvan {
 namespace {
 
 using Lines = std::vector<std::string>;
-constexpr std::size_t kBuffer = 64 * 1024;
+constexpr std::size_t kBuffer = LineBlocks::kBlockSize;
 
-Lines read_lines(const std::string& path) {
-    LineReader reader(path);
-    EXPECT_TRUE(reader.is_open()) << path;
+Lines read_lines(const std::string& path, std::size_t block_size = kBuffer) {
+    LineReader reader(block_size);
+    EXPECT_TRUE(reader.open(path)) << path;
     Lines lines;
     for (std::string line; reader.next(line);) lines.push_back(line);
     EXPECT_FALSE(reader.failed());
@@ -26,7 +26,9 @@ struct ReadCase {
     Lines lines;
 };
 
-TEST(LineReader, SplitsAtCrLfAndLoneCr) {
+// Every block size: a line or its CR LF cut anywhere by a block end, and a
+// block smaller than a line (it grows to hold the line).
+TEST(LineReader, SplitsAtCrLfAndLoneCrWhereverABlockEnds) {
     const std::string full(kBuffer - 1, 'a');  // the next byte is the buffer's last
     const ReadCase cases[] = {
         {"empty file", "", {}},
@@ -49,7 +51,9 @@ TEST(LineReader, SplitsAtCrLfAndLoneCr) {
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
         folder.write("lines.txt", c.bytes);
-        EXPECT_EQ(read_lines(folder.path("lines.txt")), c.lines);
+        for (std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{3}, kBuffer}) {
+            EXPECT_EQ(read_lines(folder.path("lines.txt"), block), c.lines) << "block " << block;
+        }
     }
 }
 

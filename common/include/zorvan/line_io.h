@@ -7,34 +7,32 @@
 #include <string>
 #include <string_view>
 
+#include "zorvan/line_blocks.h"
+
 namespace zorvan {
 
 // What ends every line the programs write.
 inline constexpr std::string_view kLineEnd = "\r\n";
 
-// Streams a file's lines with constant memory. A line ends at CR LF or a lone
-// CR; a lone LF stays inside the line; the end of file ends a last line.
+// Streams a file's lines with constant memory (unless a line is longer than
+// a block), by the line rules of LineBlocks.
 class LineReader {
   public:
-    LineReader() = default;
+    explicit LineReader(std::size_t block_size = LineBlocks::kBlockSize) : blocks_(block_size) {}
     explicit LineReader(const std::filesystem::path& path) { open(path); }
-    ~LineReader();
-    LineReader(const LineReader&) = delete;
-    LineReader& operator=(const LineReader&) = delete;
 
     bool open(const std::filesystem::path& path);  // false when the file cannot be opened
-    bool is_open() const { return file_ != nullptr; }
-    // Next line into `line`; false at end of file or on a read error.
+    bool is_open() const { return blocks_.is_open(); }
+    // Next line into `line`; false at end of file or on a read error. The
+    // view stays valid until the next call.
+    bool next(std::string_view& line);
     bool next(std::string& line);
-    bool failed() const { return failed_; }  // a read error ended the lines
+    bool failed() const { return blocks_.failed(); }  // a read error ended the lines
     void close();
 
   private:
-    bool fill();
-    std::FILE* file_ = nullptr;
-    bool failed_ = false;
-    char buffer_[64 * 1024];
-    std::size_t pos_ = 0, end_ = 0;
+    LineBlocks blocks_;
+    std::string_view run_;  // the lines of the current run not yet delivered
 };
 
 // Writes one text followed by CR LF per call. Every failure is remembered, so

@@ -1,8 +1,8 @@
-#include "computer_numbers.h"
+#include "zorvan/census_numbers.h"
 
 #include "zorvan/numbers.h"
 
-namespace zorvan::server {
+namespace zorvan {
 
 std::optional<int> computer_number(std::string_view text) {
     const double value = leading_number_value(text);
@@ -13,4 +13,10 @@ std::optional<int> computer_number(std::string_view text) {
     return static_cast<int>(*whole);
 }
 
-}  // namespace zorvan::server
+std::int64_t share_percent(std::int64_t part, std::int64_t whole) {
+    if (whole == 0) return 0;
+    const double share = static_cast<double>(part) / static_cast<double>(whole) * 100.0;
+    return static_cast<std::int64_t>(whole_number(share));
+}
+
+}  // namespace zorvan

@@ -1,0 +1,68 @@
+#pragma once
+// The one place that knows where lines end: a line ends at CR LF or a lone CR;
+// a lone LF stays inside the line; the end of the file ends a last line that
+// has begun, so a file ending in CR LF has no empty line after it.
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace zorvan {
+
+// A file read in runs of whole lines: each run is a stretch of the file's bytes
+// that begins at a line's start and ends right after a line's terminator (or at
+// the end of the file). Searches may work on a whole run at once; take_line()
+// splits a run into its lines. Memory stays at one block unless a line is
+// longer than that; the block then grows to hold it.
+class LineBlocks {
+  public:
+    static constexpr std::size_t kBlockSize = 128 * 1024;
+
+    explicit LineBlocks(std::size_t block_size = kBlockSize);
+    ~LineBlocks();
+    LineBlocks(const LineBlocks&) = delete;
+    LineBlocks& operator=(const LineBlocks&) = delete;
+
+    // Opens only a plain file, without blocking; false for anything else.
+    bool open(const std::filesystem::path& path);
+    bool is_open() const { return file_ != nullptr; }
+    // The next run into `lines`, valid until the next call; false at the end
+    // of the file or on a read error.
+    bool next(std::string_view& lines);
+    bool failed() const { return failed_; }  // a read error ended the runs
+    void close();
+
+  private:
+    bool read_more();
+    std::size_t whole_lines_end() const;
+
+    std::FILE* file_ = nullptr;
+    std::vector<char> block_;
+    std::size_t handed_ = 0;  // block_[0, handed_) went out with the last run
+    std::size_t filled_ = 0;  // block_[0, filled_) holds read bytes
+    bool at_end_ = false;
+    bool failed_ = false;
+};
+
+// The first line of a run, its terminator cut off; `lines` keeps the rest.
+std::string_view take_line(std::string_view& lines);
+
+// Where the line of a run that holds `pos` ends (its CR, or the run's end)
+// and where the next line starts.
+struct LineBounds {
+    std::size_t end, next;
+};
+LineBounds line_end(std::string_view lines, std::size_t pos);
+
+// Where the line of a run that holds `pos` starts. A `pos` at the LF of a CR
+// LF lies in no line: the answer is then the next line's start, after `pos`.
+std::size_t line_start(std::string_view lines, std::size_t pos);
+
+// True when the byte at `pos` of a run begins a line.
+bool starts_line(std::string_view lines, std::size_t pos);
+// True when a line of a run ends right before `pos`: at its terminator, or at
+// the end of the file.
+bool ends_line(std::string_view lines, std::size_t pos);
+
+}  // namespace zorvan

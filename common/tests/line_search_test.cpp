@@ -1,0 +1,121 @@
+// The whole-run searches must answer as the line rules and text rules do line
+// by line, wherever the blocks cut the file and wherever a chunk of sixteen
+// bytes begins.
+#include "zorvan/line_search.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "zorvan/cp1251.h"
+#include "zorvan/line_io.h"
+#include "zorvan/testing/temp_folder.h"
+#include "zorvan/text_rules.h"
+
+namespace zorvan {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::size_t kBlockSizes[] = {1, 2, 3, 5, 17, LineBlocks::kBlockSize};
+
+Lines lines_of(const std::string& path) {
+    LineReader reader(path);
+    Lines lines;
+    for (std::string line; reader.next(line);) lines.push_back(line);
+    return lines;
+}
+
+// The runs of the file at `path`, each handed to `search`.
+template <class Search>
+void for_each_run(const std::string& path, std::size_t block_size, Search search) {
+    LineBlocks blocks(block_size);
+    ASSERT_TRUE(blocks.open(path));
+    for (std::string_view lines; blocks.next(lines);) search(lines);
+    EXPECT_FALSE(blocks.failed());
+}
+
+const std::string kLongName(40, 'D');  // longer than two chunks
+
+const std::string kFiles[] = {"",
+                              "a",
+                              "a\r\n",
+                              "a\r\nb",
+                              "a\r\n\r\nb",
+                              "a\rb\r",
+                              "a\nb\r\n",
+                              "\r\n\r\n",
+                              "\r\r\n\n",
+                              "\n\r\n\r",
+                              "Doom\r\nDoom",
+                              "Doom\r\nDoom\r\n",
+                              "Do\r\nom\r",
+                              "a\r\n\r\n\r\n",
+                              "xDoom\r\nDoomx\r\nDoom\nDoom\r\n",
+                              "0123456789abcdeDoom\r\n0123456789abcdefDoom\rDoom",
+                              kLongName + "\r\n" + kLongName + "D\r\n" + kLongName};
+
+TEST(LineSearch, CountsEqualLinesAsTheLineReaderReadsThem) {
+    const std::string names[] = {"", "a", "b", "\n", "a\nb", "\nb", "Doom", "Do", "\r", kLongName};
+    testing::TempFolder folder;
+    for (const std::string& bytes : kFiles) {
+        folder.write("result1.zrx", bytes);
+        const Lines lines = lines_of(folder.path("result1.zrx"));
+        for (const std::string& name : names) {
+            const auto expected = std::count(lines.begin(), lines.end(), name);
+            for (std::size_t block : kBlockSizes) {
+                long long count = 0;
+                for_each_run(folder.path("result1.zrx"), block,
+                             [&](std::string_view run) { count += count_equal_lines(run, name); });
+                EXPECT_EQ(count, expected)
+                    << "file [" << bytes << "] name [" << name << "] block " << block;
+            }
+        }
+    }
+}
+
+TEST(LineSearch, FindsLinesHoldingTheTextInAnyLetterCase) {
+    const std::string texts[] = {"a",    "oo",   "DOOM",    "\n",        "\nb",
+                                 "a\nb", "om\r", kLongName, cp1251("ёЖ")};
+    std::vector<std::string> files(std::begin(kFiles), std::end(kFiles));
+    files.push_back(cp1251("Ёжик\r\nЁЖИК в тумане\r\nежик\r\nёжик ЁЖ"));
+    testing::TempFolder folder;
+    for (const std::string& bytes : files) {
+        folder.write("config-s.zrx", bytes);
+        for (const std::string& text : texts) {
+            Lines expected;
+            for (const std::string& line : lines_of(folder.path("config-s.zrx"))) {
+                if (lower_case(line).find(lower_case(text)) != std::string::npos) {
+                    expected.push_back(line);
+                }
+            }
+            for (std::size_t block : kBlockSizes) {
+                Lines found;
+                LinesContaining search(text);
+                for_each_run(folder.path("config-s.zrx"), block, [&](std::string_view run) {
+                    search.search(run, [&](std::string_view line) { found.emplace_back(line); });
+                });
+                EXPECT_EQ(found, expected)
+                    << "file [" << bytes << "] text [" << text << "] block " << block;
+            }
+        }
+    }
+}
+
+TEST(LineSearch, FindsBytesAtEveryPlaceOfAChunk) {
+    const std::string needles[] = {"", "x", "xy", "xyz", "xyzxyzxyzxyzxyzxyz"};
+    for (const std::string& needle : needles) {
+        for (std::size_t at = 0; at < 40; ++at) {
+            const std::string bytes = std::string(at, 'x') + needle + std::string(20, 'y');
+            EXPECT_EQ(find_bytes(bytes, needle), bytes.find(needle)) << needle << " at " << at;
+            EXPECT_EQ(find_bytes(bytes, needle, at), bytes.find(needle, at));
+            EXPECT_EQ(find_bytes(bytes.substr(0, at + needle.size() - 1), needle),
+                      bytes.substr(0, at + needle.size() - 1).find(needle));
+        }
+    }
+    EXPECT_EQ(find_bytes("ab", "abc"), std::string_view::npos);
+    EXPECT_EQ(find_bytes("ab", "b", 3), std::string_view::npos);
+}
+
+}  // namespace
+}  // namespace zorvan
