@@ -26,7 +26,7 @@ void Форма1::Form_Load() {
         form_.end_in_failure();
         return;
     }
-    CD.initial_folder = zorvan::shown_path(program_folder_);
+    CD.initial_folder = program_folder_;
     if (!open_for_appending(games_list_, games_list_path_) ||
         !open_for_appending(scan_list_, scan_list_path_)) {
         form_.end_in_failure();

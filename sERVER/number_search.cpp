@@ -1,8 +1,8 @@
 // Search by computer number: the games found on one computer, and the two
 // lists that lead into it (res) and out of it (text).
 #include "Form1.h"
-#include "zorvan/census_numbers.h"
 #include "forms/keys.h"
+#include "zorvan/census_numbers.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_lookup.h"
 #include "zorvan/record_files.h"

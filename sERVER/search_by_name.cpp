@@ -1,8 +1,8 @@
 // Search by name: the computers whose findings files list the game, their
 // count out of N and their share in percent.
 #include "Form1.h"
-#include "zorvan/census_numbers.h"
 #include "forms/keys.h"
+#include "zorvan/census_numbers.h"
 #include "zorvan/line_blocks.h"
 #include "zorvan/line_search.h"
 #include "zorvan/numbers.h"

@@ -29,11 +29,12 @@ class Win32WebOpener final : public WebOpener {
 
 class Win32FileDialog final : public FileDialog {
   public:
-    FileChoice choose(const FileFilter& filter, std::string_view initial_folder) override {
+    FileChoice choose(const FileFilter& filter,
+                      const std::filesystem::path& initial_folder) override {
         // Pairs of description and patterns, each ended by a NUL, the list by one more.
         std::wstring filters = win32::wide_text(filter.description) + L'\0' +
                                win32::wide_text(filter.patterns) + L'\0' + L'\0';
-        std::wstring folder = win32::wide_text(initial_folder);
+        const std::wstring& folder = initial_folder.native();
         std::vector<wchar_t> path(32768, L'\0');
 
         OPENFILENAMEW dialog{};
