@@ -248,7 +248,7 @@ TEST_P(EndToEnd, ProgramFolderWhoseNameCodePage1251CannotHold) {
         const char* folder;
         const char* shown;  // the scan list's path as the message gives it
     };
-    const Row rows[] = {{"Müller", "/M?ller/config-c.zrx"}, {"日本", "/??/config-c.zrx"}};
+    const Row rows[] = {{"Müller", "/M?ller/config-c.zrx"}, {"日本", "/?\?/config-c.zrx"}};
     const std::string outside = (scratch.fs_path() / "outside.exe").string();
     write_bytes(outside, "MZ");
     const std::string game = *utf8_to_cp1251(GetParam().wine ? wine_path(outside) : outside);

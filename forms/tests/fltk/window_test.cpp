@@ -335,7 +335,8 @@ TEST_F(WindowTest, OpenFileDialogShowsItsFilterAsReadInTheInitialFolderWithNoNam
     forms::fltk::LinuxFileDialog dialog;
     Fl_Window* form_window = &screen->window().window();
 
-    ChooserView first{.pick = "DOOM.EXE"};
+    ChooserView first;
+    first.pick = "DOOM.EXE";
     std::pair<Fl_Window*, ChooserView*> first_look{form_window, &first};
     Fl::add_timeout(0.5, look_and_answer, &first_look);
     const forms::FileChoice doom = dialog.choose(programs, games.fs_path());
@@ -355,7 +356,8 @@ TEST_F(WindowTest, OpenFileDialogShowsItsFilterAsReadInTheInitialFolderWithNoNam
     EXPECT_EQ(second.name, folder_only) << "the last file's name came back";
     EXPECT_EQ(second.files.size(), 3u);
 
-    ChooserView third{.pick = foreign};
+    ChooserView third;
+    third.pick = foreign;
     std::pair<Fl_Window*, ChooserView*> third_look{form_window, &third};
     Fl::add_timeout(0.5, look_and_answer, &third_look);
     const forms::FileChoice unstorable = dialog.choose(programs, games.fs_path());
