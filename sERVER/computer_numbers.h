@@ -1,20 +1,12 @@
 #pragma once
-// Computer numbers and the computer count: whole numbers from 0 to 255.
-#include <optional>
+// Computer numbers and the computer count (the shared rule), and where a
+// computer's findings file lies.
 #include <string>
 #include <string_view>
 
+#include "zorvan/census_numbers.h"
+
 namespace zorvan::server {
-
-// The leading number value of `text` when it is a whole number from 0 to 255;
-// empty for fractions, values outside that range and infinities.
-std::optional<int> computer_number(std::string_view text);
-
-// The computer count N from the command line: no argument, or one without a
-// leading number, gives 0.
-inline std::optional<int> computer_count_in(std::string_view argument_text) {
-    return computer_number(argument_text);
-}
 
 // Program folder + "result" + number + ".zrx".
 std::string findings_path(std::string_view program_folder, int computer);

@@ -11,12 +11,8 @@ namespace zorvan::server {
 
 namespace {
 
-// Hits divided by N, times 100, in double precision; an exact half goes to
-// the even neighbour (23 of 40 is 57.49999999999999 and shows 57%).
 std::string share_text(long long hits, int computer_count) {
-    if (computer_count == 0) return "0%";
-    const double share = static_cast<double>(hits) / computer_count * 100.0;
-    return plain_number_text(static_cast<std::int64_t>(whole_number(share))) + "%";
+    return plain_number_text(share_percent(hits, computer_count)) + "%";
 }
 
 // The lines of the file at `path` equal to `name`; a file that cannot be

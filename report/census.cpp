@@ -1,0 +1,109 @@
+#include "census.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace zorvan::report {
+
+namespace {
+
+std::vector<std::size_t> order_by_share(const std::vector<GameCount>& games) {
+    std::vector<std::size_t> order(games.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&games](std::size_t a, std::size_t b) {
+        return games[a].count > games[b].count;
+    });
+    return order;
+}
+
+GameCount game_count(std::string_view name, const ComputerSet& computers) {
+    return GameCount{std::string(name), computers, computers.count()};
+}
+
+}  // namespace
+
+CensusCounter::CensusCounter(const std::vector<std::string>& games_list, int computer_count)
+    : computer_count_(computer_count),
+      computers_(static_cast<std::size_t>(computer_count) + 1),
+      game_names_(games_list.size()) {
+    row_names_.reserve(games_list.size());
+    for (const std::string& name : games_list) row_names_.push_back(game_names_.add(name).first);
+    games_of_computer_.resize(computers_.size());
+}
+
+void CensusCounter::add_computer(int computer, std::int64_t modified) {
+    computers_[computer].present = true;
+    computers_[computer].modified = modified;
+    games_of_computer_[computer].assign((game_names_.size() + 63) / 64, 0);
+}
+
+void CensusCounter::add_line(int computer, std::string_view name) {
+    if (const std::size_t game = game_names_.find(name); game != NameIndex::kNone) {
+        mark_game(computer, game);
+        return;
+    }
+    const auto [stray, added] = stray_names_.add(name);
+    if (added) stray_computers_.emplace_back();
+    mark_stray(computer, stray);
+}
+
+void CensusCounter::mark_game(int computer, std::size_t game) {
+    std::uint64_t& word = games_of_computer_[computer][game / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (game % 64);
+    if (word & bit) return;
+    word |= bit;
+    ++computers_[computer].games_listed;
+}
+
+void CensusCounter::mark_stray(int computer, std::size_t stray) {
+    if (stray_computers_[stray].contains(computer)) return;
+    stray_computers_[stray].add(computer);
+    ++computers_[computer].games_listed;
+}
+
+// Turns the computers' rows of game bits into each game's set of computers,
+// one set bit at a time.
+std::vector<ComputerSet> CensusCounter::computers_of_games() const {
+    std::vector<ComputerSet> computers(game_names_.size());
+    for (std::size_t computer = 1; computer < games_of_computer_.size(); ++computer) {
+        const std::vector<std::uint64_t>& games = games_of_computer_[computer];
+        for (std::size_t word = 0; word < games.size(); ++word) {
+            for (std::uint64_t bits = games[word]; bits != 0; bits &= bits - 1)
+                computers[word * 64 + std::countr_zero(bits)].add(static_cast<int>(computer));
+        }
+    }
+    return computers;
+}
+
+Census CensusCounter::finish() {
+    Census census;
+    census.computer_count = computer_count_;
+    const std::vector<ComputerSet> computers = computers_of_games();
+    census.games.reserve(row_names_.size());
+    for (std::size_t game : row_names_)
+        census.games.push_back(game_count(game_names_.name(game), computers[game]));
+    census.by_share = order_by_share(census.games);
+    for (std::size_t stray = 0; stray < stray_names_.size(); ++stray)
+        census.strays.push_back(game_count(stray_names_.name(stray), stray_computers_[stray]));
+    census.computers = computers_;
+    mark_stale(census);
+    return census;
+}
+
+void CensusCounter::mark_stale(Census& census) const {
+    std::int64_t newest = 0;
+    bool any = false;
+    for (const ComputerState& computer : census.computers) {
+        if (!computer.present) continue;
+        newest = any ? std::max(newest, computer.modified) : computer.modified;
+        any = true;
+    }
+    for (ComputerState& computer : census.computers) {
+        if (!computer.present) continue;
+        ++census.reported;
+        computer.stale = newest - computer.modified > kStaleAfterSeconds;
+        census.stale += computer.stale;
+    }
+}
+
+}  // namespace zorvan::report

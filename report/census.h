@@ -1,0 +1,78 @@
+#pragma once
+// The room's census: for every game of the games list the computers whose
+// findings list it, for every computer what it delivered, and the findings
+// names the games list does not know. Names are the files' own bytes (code
+// page 1251) and are matched exactly, as the search by name matches them.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "computer_set.h"
+#include "name_index.h"
+
+namespace zorvan::report {
+
+struct GameCount {
+    std::string name;
+    ComputerSet computers;  // each computer once, however many lines name it
+    int count = 0;          // computers in `computers`
+};
+
+struct ComputerState {
+    bool present = false;       // its findings file is there
+    std::int64_t modified = 0;  // last modification, seconds since 1970 (UTC)
+    int games_listed = 0;       // distinct names in its findings file
+    bool stale = false;         // more than a day older than the newest findings file
+};
+
+struct Census {
+    int computer_count = 0;
+    int reported = 0;  // computers whose findings file is there
+    int stale = 0;
+    std::vector<GameCount> games;  // in games-list order
+    // Indexes into games: most computers first, ties in list order.
+    std::vector<std::size_t> by_share;
+    std::vector<ComputerState> computers;  // index 1 to computer_count; index 0 unused
+    std::vector<GameCount> strays;         // names no game of the list has, in order of first sight
+
+    int missing() const { return computer_count - reported; }
+};
+
+inline constexpr std::int64_t kStaleAfterSeconds = 24 * 60 * 60;
+
+// Gathers the census one findings line at a time, so a room is never held in
+// memory whole.
+class CensusCounter {
+  public:
+    CensusCounter(const std::vector<std::string>& games_list, int computer_count);
+    CensusCounter(const CensusCounter&) = delete;
+    CensusCounter& operator=(const CensusCounter&) = delete;
+
+    // Computer `computer` (1 to the count) delivered a findings file.
+    void add_computer(int computer, std::int64_t modified);
+    // One line of that computer's findings file.
+    void add_line(int computer, std::string_view name);
+    Census finish();
+
+  private:
+    // Counts a name the computer lists for the first time.
+    void mark_game(int computer, std::size_t game);
+    void mark_stray(int computer, std::size_t stray);
+    std::vector<ComputerSet> computers_of_games() const;
+    void mark_stale(Census& census) const;
+
+    int computer_count_;
+    std::vector<ComputerState> computers_;
+    // A games-list name once however often it stands there.
+    NameIndex game_names_;
+    // Per computer one bit per game name: the row of the computer being read
+    // stays in the processor's cache however long the games list is.
+    std::vector<std::vector<std::uint64_t>> games_of_computer_;
+    std::vector<std::size_t> row_names_;  // each games-list line's name number
+    NameIndex stray_names_;
+    std::vector<ComputerSet> stray_computers_;
+};
+
+}  // namespace zorvan::report

@@ -1,0 +1,12 @@
+#pragma once
+// Lines for the console, given as UTF-8: written as UTF-8 on Linux; on Windows
+// as UTF-16 through the console's own call when the stream is a console, and
+// as UTF-8 bytes when it is redirected to a file or a pipe.
+#include <string_view>
+
+namespace zorvan::report {
+
+void print_line(std::string_view utf8);        // standard output
+void print_error_line(std::string_view utf8);  // standard error
+
+}  // namespace zorvan::report

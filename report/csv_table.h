@@ -1,0 +1,21 @@
+#pragma once
+// census.csv: one row per game of the games list, one column per computer
+// (1 or 0), then the computer count and the share of N in percent. UTF-8 with
+// a byte-order mark and ";" between fields, so a spreadsheet in a Russian
+// locale opens it by double-click; quoting as RFC 4180 says.
+#include <string>
+#include <string_view>
+
+#include "census.h"
+#include "text_sink.h"
+
+namespace zorvan::report {
+
+void census_csv(const Census& census, TextSink& csv);
+
+// One field from UTF-8 text: quoted (quotes doubled) when it holds ";", a
+// quote or a line break; a leading "=", "+", "-" or "@" gets an apostrophe
+// before it, so that no spreadsheet takes the cell for a formula.
+std::string csv_field(std::string_view utf8);
+
+}  // namespace zorvan::report

@@ -1,0 +1,201 @@
+#include "html_page.h"
+
+#include "computer_ranges.h"
+#include "local_time.h"
+#include "table_row.h"
+#include "zorvan/census_numbers.h"
+
+namespace zorvan::report {
+
+namespace {
+
+// Printed on A4: backgrounds kept so the bars print, table heads repeated on
+// every page, no row cut in two.
+constexpr std::string_view kHead = R"(<!DOCTYPE html>
+<html lang="ru">
+<head>
+<meta charset="utf-8">
+<title>Перепись игр</title>
+<style>
+@page { size: A4; margin: 15mm; }
+body { font: 10pt sans-serif; margin: 6mm auto; max-width: 180mm; color: #000;
+       -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+h1 { font-size: 16pt; margin: 0 0 2mm; }
+h2 { font-size: 12pt; margin: 6mm 0 2mm; break-after: avoid; }
+table { border-collapse: collapse; width: 100%; }
+thead { display: table-header-group; }
+tr { break-inside: avoid; }
+th, td { border: 0.3mm solid #999; padding: 0.6mm 1.5mm; text-align: left; vertical-align: top; }
+th { background: #e8e8e8; }
+td.n { text-align: right; white-space: nowrap; }
+.summary { width: auto; }
+.bar { width: 30mm; height: 3mm; background: #eee; }
+.bar div { height: 100%; background: #3a70b0; }
+.empty { color: #777; font-style: italic; }
+.warn { color: #a00000; font-weight: bold; }
+</style>
+</head>
+<body>
+)";
+
+std::string table_head(std::initializer_list<std::string_view> headings) {
+    std::string html = "<table>\n<thead><tr>";
+    for (std::string_view heading : headings) html += "<th>" + std::string(heading) + "</th>";
+    return html + "</tr></thead>\n<tbody>\n";
+}
+
+constexpr std::string_view kTableEnd = "</tbody>\n</table>\n";
+
+void summary(TextSink& html, const Census& census, std::int64_t made_at) {
+    html.write("<h1>Перепись игр</h1>\n<p>Отчёт составлен " + local_time_text(made_at) + ".</p>\n");
+    html.write("<table class=\"summary\">\n");
+    TableRow row(html);
+    const auto line = [&row](std::string_view label, std::int64_t value) {
+        row.cell(label).number_cell(value).end();
+    };
+    line("Компьютеров в классе", census.computer_count);
+    line("Прислали данные", census.reported);
+    line("Нет данных", census.missing());
+    line("Старые данные", census.stale);
+    line("Игр в списке", static_cast<std::int64_t>(census.games.size()));
+    html.write("</table>\n");
+}
+
+void games_by_share(TextSink& html, const Census& census) {
+    html.write("<h2>Игры по числу компьютеров</h2>\n");
+    html.write(
+        table_head({"Игра", "Компьютеров", "Доля класса", "", "Доля приславших", "Компьютеры"}));
+    TableRow row(html);
+    for (std::size_t index : census.by_share) {
+        const GameCount& game = census.games[index];
+        const std::int64_t share = share_percent(game.count, census.computer_count);
+        row.name_cell(game.name)
+            .count_cell(game.count, census.computer_count)
+            .percent_cell(share)
+            .bar_cell(share)
+            .percent_cell(share_percent(game.count, census.reported))
+            .cell(computer_ranges(game.computers))
+            .end();
+    }
+    html.write(kTableEnd);
+}
+
+std::string_view state_html(const ComputerState& computer) {
+    if (!computer.present) return "<span class=\"warn\">нет данных</span>";
+    if (computer.stale) return "<span class=\"warn\">старые данные</span>";
+    return "есть";
+}
+
+void computer_row(TableRow& row, int number, const ComputerState& computer) {
+    row.number_cell(number).cell(state_html(computer));
+    if (computer.present) {
+        row.cell(local_time_text(computer.modified)).number_cell(computer.games_listed);
+    } else {
+        row.cell("").number_cell("");
+    }
+    row.end();
+}
+
+std::string computer_table_head() {
+    return table_head({"Компьютер", "Данные", "Файл изменён", "Игр в файле"});
+}
+
+void computers_lacking(TextSink& html, const Census& census) {
+    html.write("<h2>Компьютеры без данных или со старыми данными</h2>\n");
+    if (census.missing() == 0 && census.stale == 0) {
+        html.write("<p>Нет: все компьютеры прислали свежие данные.</p>\n");
+        return;
+    }
+    html.write(computer_table_head());
+    TableRow row(html);
+    for (int i = 1; i <= census.computer_count; ++i) {
+        const ComputerState& computer = census.computers[i];
+        if (!computer.present || computer.stale) computer_row(row, i, computer);
+    }
+    html.write(kTableEnd);
+}
+
+void strays(TextSink& html, const Census& census) {
+    if (census.strays.empty()) return;
+    html.write(
+        "<h2>Названия из файлов данных, которых нет в списке игр</h2>\n"
+        "<p>Такая игра переименована или вписана в файл данных вручную.</p>\n");
+    html.write(table_head({"Название", "Компьютеров", "Компьютеры"}));
+    TableRow row(html);
+    for (const GameCount& stray : census.strays)
+        row.name_cell(stray.name)
+            .number_cell(stray.count)
+            .cell(computer_ranges(stray.computers))
+            .end();
+    html.write(kTableEnd);
+}
+
+void all_computers(TextSink& html, const Census& census) {
+    if (census.computer_count == 0) return;
+    html.write("<h2>Все компьютеры</h2>\n");
+    html.write(computer_table_head());
+    TableRow row(html);
+    for (int i = 1; i <= census.computer_count; ++i) computer_row(row, i, census.computers[i]);
+    html.write(kTableEnd);
+}
+
+void games_in_list_order(TextSink& html, const Census& census) {
+    html.write("<h2>Игры в порядке списка</h2>\n");
+    html.write(table_head({"№", "Игра", "Компьютеров", "Доля класса"}));
+    TableRow row(html);
+    std::int64_t place = 0;
+    for (const GameCount& game : census.games) {
+        row.number_cell(++place)
+            .name_cell(game.name)
+            .count_cell(game.count, census.computer_count)
+            .percent_cell(share_percent(game.count, census.computer_count))
+            .end();
+    }
+    html.write(kTableEnd);
+}
+
+}  // namespace
+
+std::string html_escape(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (char c : utf8) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                    out += "\xEF\xBF\xBD";  // U+FFFD
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out;
+}
+
+void census_page(const Census& census, std::int64_t made_at, TextSink& html) {
+    html.write(kHead);
+    summary(html, census, made_at);
+    games_by_share(html, census);
+    computers_lacking(html, census);
+    strays(html, census);
+    all_computers(html, census);
+    games_in_list_order(html, census);
+    html.write("</body>\n</html>\n");
+}
+
+}  // namespace zorvan::report

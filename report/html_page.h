@@ -1,0 +1,20 @@
+#pragma once
+// census.html: the whole census on one self-contained page in Russian (UTF-8,
+// no scripts, no external files), printable on A4.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "census.h"
+#include "text_sink.h"
+
+namespace zorvan::report {
+
+// `made_at`: when the report was made, seconds since 1970.
+void census_page(const Census& census, std::int64_t made_at, TextSink& html);
+
+// UTF-8 text made safe as element content or attribute value: & < > " ' as
+// entities, control characters (a name may hold a lone LF) as U+FFFD.
+std::string html_escape(std::string_view utf8);
+
+}  // namespace zorvan::report

@@ -1,0 +1,81 @@
+// Zorvan-Report: the room's census as a page to print (census.html) and a
+// table for spreadsheets (census.csv), made beside the program from the games
+// list and the findings files in its folder.
+#include <chrono>
+#include <new>
+#include <string>
+
+#include "console.h"
+#include "csv_table.h"
+#include "html_page.h"
+#include "replace_files.h"
+#include "room.h"
+#include "zorvan/census_numbers.h"
+#include "zorvan/command_line.h"
+#include "zorvan/native_path.h"
+#include "zorvan/program_folder.h"
+
+namespace zorvan::report {
+
+namespace {
+
+// A path as the console shows it, in full whatever its characters.
+std::string shown(const std::string& cp1251_path) {
+    const std::u8string utf8 = native_path(cp1251_path).u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
+
+int refuse(const std::string& message) {
+    print_error_line("Zorvan-Report: " + message);
+    return 1;
+}
+
+int refuse_write(const StagedReport& file) {
+    return refuse("не удалось записать " + shown(file.path()) +
+                  "; прежние файлы отчёта оставлены как были");
+}
+
+std::int64_t now_seconds() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(now).count();
+}
+
+int make_report(const std::string& folder, int computer_count) {
+    const RoomReading room = read_room(folder, computer_count);
+    if (room.problem == RoomReading::Problem::NoGamesList)
+        return refuse("нет файла со списком игр " + shown(room.path));
+    if (room.problem == RoomReading::Problem::Unreadable)
+        return refuse("не удалось прочитать " + shown(room.path));
+
+    const Census& census = *room.census;
+    StagedReport page(data_file_path(folder, "census.html"));
+    StagedReport table(data_file_path(folder, "census.csv"));
+    for (StagedReport* file : {&page, &table})
+        if (!file->open()) return refuse_write(*file);
+    census_page(census, now_seconds(), page);
+    census_csv(census, table);
+    for (StagedReport* file : {&page, &table})
+        if (!file->finish()) return refuse_write(*file);
+    for (StagedReport* file : {&page, &table})
+        if (!file->put_in_place()) return refuse_write(*file);
+    print_line(shown(page.path()));
+    print_line(shown(table.path()));
+    return 0;
+}
+
+}  // namespace
+
+}  // namespace zorvan::report
+
+int main(int argc, char** argv) {
+    using namespace zorvan;
+    const auto computer_count = computer_count_in(argument_text(argc, argv));
+    if (!computer_count) return report::refuse("число компьютеров должно быть целым от 0 до 255");
+    // A findings file of one endless line (a binary file in its place) could
+    // ask for more memory than there is: the run then ends with a message.
+    try {
+        return report::make_report(program_folder(), *computer_count);
+    } catch (const std::bad_alloc&) {
+        return report::refuse("не хватило памяти; прежние файлы отчёта оставлены как были");
+    }
+}

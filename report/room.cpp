@@ -1,0 +1,71 @@
+#include "room.h"
+
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "zorvan/file_lookup.h"
+#include "zorvan/line_io.h"
+#include "zorvan/native_path.h"
+#include "zorvan/program_folder.h"
+#include "zorvan/record_files.h"
+
+namespace zorvan::report {
+
+namespace {
+
+bool read_lines(const std::string& path, std::vector<std::string>& lines) {
+    LineReader reader;
+    if (!reader.open(path)) return false;
+    for (std::string line; reader.next(line);) lines.push_back(line);
+    return !reader.failed();
+}
+
+std::optional<std::int64_t> modification_seconds(const std::string& path) {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(native_path(path), error);
+    if (error) return std::nullopt;
+    const auto system_time = std::chrono::file_clock::to_sys(written);
+    return std::chrono::duration_cast<std::chrono::seconds>(system_time.time_since_epoch()).count();
+}
+
+// False when the file is there but its time or its lines cannot be read.
+bool read_findings(const std::string& path, int computer, CensusCounter& counter) {
+    const auto modified = modification_seconds(path);
+    LineReader reader;
+    if (!modified || !reader.open(path)) return false;
+    counter.add_computer(computer, *modified);
+    for (std::string line; reader.next(line);) counter.add_line(computer, line);
+    return !reader.failed();
+}
+
+RoomReading problem(RoomReading::Problem kind, std::string path) {
+    RoomReading reading;
+    reading.problem = kind;
+    reading.path = std::move(path);
+    return reading;
+}
+
+}  // namespace
+
+RoomReading read_room(std::string_view folder, int computer_count) {
+    const std::string games_path = data_file_path(folder, kGamesListName);
+    if (!file_lookup(games_path).found())
+        return problem(RoomReading::Problem::NoGamesList, games_path);
+    std::vector<std::string> games;
+    if (!read_lines(games_path, games))
+        return problem(RoomReading::Problem::Unreadable, games_path);
+
+    CensusCounter counter(games, computer_count);
+    for (int i = 1; i <= computer_count; ++i) {
+        const std::string path = data_file_path(folder, computer_findings_name(i));
+        if (!file_lookup(path).found()) continue;
+        if (!read_findings(path, i, counter))
+            return problem(RoomReading::Problem::Unreadable, path);
+    }
+    RoomReading reading;
+    reading.census = counter.finish();
+    return reading;
+}
+
+}  // namespace zorvan::report

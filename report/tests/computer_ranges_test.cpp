@@ -1,0 +1,35 @@
+#include "computer_ranges.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvan::report {
+namespace {
+
+ComputerSet from_to(int first, int last) {
+    ComputerSet set;
+    for (int n = first; n <= last; ++n) set.add(n);
+    return set;
+}
+
+TEST(ComputerRanges, WritesRunsShort) {
+    const struct {
+        const char* name;
+        std::vector<int> computers;
+        const char* text;
+    } cases[] = {
+        {"none", {}, ""},
+        {"one", {7}, "7"},
+        {"a run of two stays two numbers", {5, 6}, "5, 6"},
+        {"runs and singles", {1, 2, 3, 4, 7, 9, 10, 11, 12}, "1\u20134, 7, 9\u201312"},
+        {"the last computers", {254, 255}, "254, 255"},
+    };
+    for (const auto& row : cases) {
+        ComputerSet set;
+        for (int n : row.computers) set.add(n);
+        EXPECT_EQ(computer_ranges(set), row.text) << row.name;
+    }
+    EXPECT_EQ(computer_ranges(from_to(1, 255)), "1\u2013255");
+}
+
+}  // namespace
+}  // namespace zorvan::report

@@ -1,0 +1,41 @@
+#include "html_page.h"
+
+#include <gtest/gtest.h>
+
+#include "zorvan/cp1251.h"
+
+namespace zorvan::report {
+namespace {
+
+TEST(HtmlEscape, EveryMarkupCharacterBecomesText) {
+    const struct {
+        const char* name;
+        std::string_view text;
+        std::string_view html;
+    } cases[] = {
+        {"plain Cyrillic", "Тетрис", "Тетрис"},
+        {"element", "<script>", "&lt;script&gt;"},
+        {"ampersand", "a&b", "a&amp;b"},
+        {"quotes", "\"'", "&quot;&#39;"},
+        {"line feed inside a name", "a\nb", "a\uFFFDb"},
+    };
+    for (const auto& row : cases) EXPECT_EQ(html_escape(row.text), row.html) << row.name;
+}
+
+TEST(CensusPage, ShowsNamesAsTextInUtf8) {
+    CensusCounter counter({"<script>alert(1)</script>", cp1251("Тетрис")}, 2);
+    counter.add_computer(1, 0);
+    counter.add_line(1, cp1251("Тетрис"));
+    counter.add_line(1, "<b>old</b>");
+    StringSink sink;
+    census_page(counter.finish(), 0, sink);
+    const std::string& page = sink.text();
+    EXPECT_EQ(page.find("<script"), std::string::npos);
+    EXPECT_EQ(page.find("<b>"), std::string::npos);
+    EXPECT_NE(page.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
+    EXPECT_NE(page.find("&lt;b&gt;old&lt;/b&gt;"), std::string::npos);
+    EXPECT_NE(page.find("<td>Тетрис</td>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zorvan::report

@@ -1,0 +1,317 @@
+#!/usr/bin/env python3
+"""The real Zorvan-Report on small rooms in fresh folders: the Linux program
+directly, or the Windows program under Wine from the folder the environment's
+ZORVAN_WINDOWS_BIN_DIR names (without it the run ends with the skip status 77).
+Its table is read back with the csv module, its page with html.parser and, in a
+browser, with headless Chromium.
+
+    report_program_test.py --linux PROGRAM
+    report_program_test.py --windows WINE_RUN
+"""
+import argparse
+import csv
+import html.parser
+import io
+import os
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+def cp1251_lines(*lines):
+    return b"".join(line.encode("cp1251") + b"\r\n" for line in lines)
+
+
+class Program:
+    """One platform's build, copied into a room folder and run there."""
+
+    def __init__(self, name, built, runner):
+        self.name, self.built, self.runner = name, built, runner
+
+    def run(self, folder, *args):
+        done = subprocess.run(self.command(folder, args), capture_output=True, timeout=240)
+        return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+
+    def run_in_terminal(self, folder, *args):
+        """What a terminal shows: the program's output through a pseudo-terminal
+        (on Windows it then writes to a console)."""
+        command = shlex.join(self.command(folder, args))
+        done = subprocess.run(["script", "-qec", command, "/dev/null"], capture_output=True,
+                              timeout=240)
+        return done.returncode, done.stdout.decode("utf-8")
+
+    def command(self, folder, args):
+        program = os.path.join(folder, os.path.basename(self.built))
+        shutil.copy(self.built, program)
+        return self.runner + [program, *args]
+
+
+PROGRAM = None  # the Program under test, set at start
+
+
+class Room:
+    """A fresh folder with a Cyrillic name holding the record files."""
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="перепись-")
+
+    def close(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def write(self, name, data, age_seconds=0):
+        with open(self.path(name), "wb") as file:
+            file.write(data)
+        if age_seconds:
+            then = time.time() - age_seconds
+            os.utime(self.path(name), (then, then))
+
+    def read(self, name):
+        with open(self.path(name), "rb") as file:
+            return file.read()
+
+
+class Tables(html.parser.HTMLParser):
+    """Every table of a page as rows of cell texts, and every start tag."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.tables, self.tags, self.cell = [], [], None
+
+    def handle_starttag(self, tag, attrs):
+        self.tags.append(tag)
+        if tag == "table":
+            self.tables.append([])
+        elif tag == "tr":
+            self.tables[-1].append([])
+        elif tag in ("td", "th"):
+            self.cell = ""
+
+    def handle_endtag(self, tag):
+        if tag in ("td", "th"):
+            self.tables[-1][-1].append(self.cell)
+            self.cell = None
+
+    def handle_data(self, data):
+        if self.cell is not None:
+            self.cell += data
+
+
+def parse_page(data):
+    parser = Tables()
+    parser.feed(data.decode("utf-8"))
+    parser.close()
+    return parser
+
+
+def table_headed(parser, first_heading):
+    return next(t for t in parser.tables if t and t[0] and t[0][0] == first_heading)
+
+
+def read_csv(data):
+    assert data.startswith(b"\xef\xbb\xbf"), "the table starts with a byte-order mark"
+    return list(csv.reader(io.StringIO(data[3:].decode("utf-8"), newline=""), delimiter=";"))
+
+
+# Computer 1 lists Doom twice, computer 3 delivered nothing, computer 4's data
+# are three days old; "Тетрис" is in no findings file, "Old" in no games list.
+GAMES = ["Doom", "Герои меча и магии", "Тетрис", "", "<script>alert(1)</script>",
+         "=1+1", 'Say "hi"; bye']
+FINDINGS = {
+    1: ["Doom", "Doom", "Герои меча и магии", "", "=1+1"],
+    2: ["Doom", "<script>alert(1)</script>", 'Say "hi"; bye', "Old"],
+    4: ["Doom", "герои меча и магии"],
+}
+
+
+def make_room(room):
+    room.write("config-s.zrx", cp1251_lines(*GAMES))
+    for computer, lines in FINDINGS.items():
+        age = 3 * 24 * 3600 if computer == 4 else 0
+        room.write(f"result{computer}.zrx", cp1251_lines(*lines), age)
+
+
+class ReportTest(unittest.TestCase):
+    def setUp(self):
+        self.rooms = []
+
+    def tearDown(self):
+        for room in self.rooms:
+            room.close()
+
+    def room(self):
+        self.rooms.append(Room())
+        return self.rooms[-1]
+
+    def test_counts_the_room_into_table_and_page(self):
+        room = self.room()
+        make_room(room)
+        status, out, err = PROGRAM.run(room.folder, "4")
+        self.assertEqual(status, 0, err)
+        shown = out.splitlines()
+        self.assertEqual(len(shown), 2, out)
+        self.assertTrue(shown[0].endswith("census.html") and shown[1].endswith("census.csv"))
+        if PROGRAM.name == "Linux":
+            self.assertEqual(shown, [room.path("census.html"), room.path("census.csv")])
+        self.check_table(read_csv(room.read("census.csv")))
+        self.check_page(parse_page(room.read("census.html")))
+        self.assertFalse([n for n in os.listdir(room.folder) if n.endswith(".part")])
+
+    def check_table(self, rows):
+        self.assertEqual(rows[0], ["Игра", "1", "2", "3", "4", "Компьютеров", "Доля, %"])
+        self.assertEqual(rows[1:], [
+            ["Doom", "1", "1", "0", "1", "3", "75"],
+            ["Герои меча и магии", "1", "0", "0", "0", "1", "25"],
+            ["Тетрис", "0", "0", "0", "0", "0", "0"],
+            ["", "1", "0", "0", "0", "1", "25"],
+            ["<script>alert(1)</script>", "0", "1", "0", "0", "1", "25"],
+            ["'=1+1", "1", "0", "0", "0", "1", "25"],
+            ['Say "hi"; bye', "0", "1", "0", "0", "1", "25"],
+        ])
+
+    def check_page(self, page):
+        self.assertNotIn("script", page.tags)
+        summary = {row[0]: row[1] for row in page.tables[0]}
+        self.assertEqual(summary, {"Компьютеров в классе": "4", "Прислали данные": "3",
+                                   "Нет данных": "1", "Старые данные": "1", "Игр в списке": "7"})
+        by_share = table_headed(page, "Игра")
+        self.assertEqual(by_share[1], ["Doom", "3/4", "75%", "", "100%", "1, 2, 4"])
+        self.assertEqual(by_share[-1], ["Тетрис", "0/4", "0%", "", "0%", ""])
+        names = [row[0] for row in by_share[1:]]
+        self.assertIn("<script>alert(1)</script>", names)
+        self.assertIn("(пустое название)", names)
+        lacking = table_headed(page, "Компьютер")
+        self.assertEqual([row[:2] for row in lacking[1:]], [["3", "нет данных"], ["4", "старые данные"]])
+        strays = table_headed(page, "Название")
+        self.assertEqual(strays[1:], [["Old", "1", "2"], ["герои меча и магии", "1", "4"]])
+
+    def test_no_computers(self):
+        room = self.room()
+        room.write("config-s.zrx", cp1251_lines("Doom"))
+        status, _, err = PROGRAM.run(room.folder)
+        self.assertEqual(status, 0, err)
+        rows = read_csv(room.read("census.csv"))
+        self.assertEqual(rows, [["Игра", "Компьютеров", "Доля, %"], ["Doom", "0", "0"]])
+        summary = {row[0]: row[1] for row in parse_page(room.read("census.html")).tables[0]}
+        self.assertEqual(summary["Компьютеров в классе"], "0")
+
+    def test_refusals_leave_the_old_report(self):
+        old = {"census.html": b"old page", "census.csv": b"old table"}
+        cases = [
+            ("count above 255", ["256"], True, "целым от 0 до 255"),
+            ("negative count", ["-1"], True, "целым от 0 до 255"),
+            ("fractional count", ["2.5"], True, "целым от 0 до 255"),
+            ("no games list", ["2"], False, "config-s.zrx"),
+        ]
+        for name, args, games_list, message in cases:
+            with self.subTest(name):
+                room = self.room()
+                if games_list:
+                    room.write("config-s.zrx", cp1251_lines("Doom"))
+                for file, data in old.items():
+                    room.write(file, data)
+                status, out, err = PROGRAM.run(room.folder, *args)
+                self.assertEqual(status, 1)
+                self.assertEqual(out, "")
+                self.assertIn(message, err)
+                for file, data in old.items():
+                    self.assertEqual(room.read(file), data)
+
+    def test_a_terminal_shows_the_messages_in_full(self):
+        room = self.room()
+        room.write("config-s.zrx", cp1251_lines("Doom"))
+        status, shown = PROGRAM.run_in_terminal(room.folder, "300")
+        self.assertEqual(status, 1)
+        self.assertIn("Zorvan-Report: число компьютеров должно быть целым от 0 до 255", shown)
+        status, shown = PROGRAM.run_in_terminal(room.folder, "0")
+        self.assertEqual(status, 0)
+        self.assertIn(os.path.basename(room.folder), shown)  # the Cyrillic folder name, whole
+        self.assertIn("census.csv", shown)
+
+    def test_a_failed_write_keeps_both_old_files(self):
+        room = self.room()
+        make_room(room)
+        os.mkdir(room.path("census.html"))
+        room.write("census.csv", b"old table")
+        status, _, err = PROGRAM.run(room.folder, "4")
+        self.assertEqual(status, 1)
+        self.assertIn("census.html", err)
+        self.assertEqual(room.read("census.csv"), b"old table")
+        self.assertFalse([n for n in os.listdir(room.folder) if n.endswith(".part")])
+
+    def test_a_new_report_replaces_the_old_whole(self):
+        room = self.room()
+        make_room(room)
+        room.write("census.csv", b"x" * 100000)
+        status, _, err = PROGRAM.run(room.folder, "4")
+        self.assertEqual(status, 0, err)
+        self.assertEqual(len(read_csv(room.read("census.csv"))), 8)
+
+    def test_browser_shows_names_as_text(self):
+        room = self.room()
+        make_room(room)
+        status, _, err = PROGRAM.run(room.folder, "4")
+        self.assertEqual(status, 0, err)
+        dom = subprocess.run(chromium_command(room.path("profile")) +
+                             ["--dump-dom", "file://" + room.path("census.html")],
+                             capture_output=True, timeout=120)
+        self.assertEqual(dom.returncode, 0, dom.stderr[-2000:])
+        rendered = parse_page(dom.stdout)
+        self.assertNotIn("script", rendered.tags)
+        self.assertIn("<script>alert(1)</script>", [row[0] for row in table_headed(rendered, "Игра")])
+
+    def test_the_page_prints_on_a4(self):
+        room = self.room()
+        make_room(room)
+        status, _, err = PROGRAM.run(room.folder, "4")
+        self.assertEqual(status, 0, err)
+        pdf = room.path("census.pdf")
+        printed = subprocess.run(chromium_command(room.path("profile")) +
+                                 ["--no-pdf-header-footer", "--print-to-pdf=" + pdf,
+                                  "file://" + room.path("census.html")],
+                                 capture_output=True, timeout=120)
+        self.assertEqual(printed.returncode, 0, printed.stderr[-2000:])
+        boxes = re.findall(rb"/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\]", room.read("census.pdf"))
+        self.assertTrue(boxes)
+        for width, height in boxes:  # A4 is 595.28 by 841.89 points
+            self.assertAlmostEqual(float(width), 595.3, delta=1)
+            self.assertAlmostEqual(float(height), 841.9, delta=1)
+
+
+def chromium_command(profile):
+    command = ["chromium", "--headless", "--disable-gpu", "--no-first-run",
+               "--disable-background-networking", "--disable-component-update", "--disable-sync",
+               "--user-data-dir=" + profile]
+    if os.geteuid() == 0:
+        command.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
+    return command
+
+
+SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this test
+
+
+def program_under_test(args):
+    if args.linux:
+        return Program("Linux", args.linux, [])
+    folder = os.environ.get("ZORVAN_WINDOWS_BIN_DIR", "")
+    built = os.path.join(folder, "Zorvan-Report.exe")
+    if not folder or not os.path.exists(built):
+        print("ZORVAN_WINDOWS_BIN_DIR names no folder with Zorvan-Report.exe", file=sys.stderr)
+        sys.exit(SKIPPED)
+    return Program("Windows", built, [args.windows])
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    which = parser.add_mutually_exclusive_group(required=True)
+    which.add_argument("--linux", metavar="PROGRAM")
+    which.add_argument("--windows", metavar="WINE_RUN")
+    args, rest = parser.parse_known_args()
+    PROGRAM = program_under_test(args)
+    unittest.main(argv=[sys.argv[0]] + rest)
