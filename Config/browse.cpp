@@ -6,6 +6,7 @@
 
 #include "form1.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/native_path.h"
 #include "zorvan/numbers.h"
 #include "zorvan/program_folder.h"
 
@@ -23,8 +24,9 @@ void Форма1::Комманда1_Click() {
     path2.set_text(derived_second_path());
     // The next browse starts in the folder that holds the chosen file.
     const std::size_t last_separator = CD.file_name.rfind(zorvan::kPathSeparator);
-    CD.initial_folder =
-        last_separator == std::string::npos ? "" : CD.file_name.substr(0, last_separator + 1);
+    CD.initial_folder = last_separator == std::string::npos
+                            ? std::filesystem::path()
+                            : native_path(CD.file_name.substr(0, last_separator + 1));
 }
 
 // simbol's text goes into the path only when it holds what the operator typed:

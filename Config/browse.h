@@ -1,6 +1,7 @@
 #pragma once
 // The browse rules: the Open-file dialog CD and the second path derived from
 // the first by replacing one character.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,7 @@ std::string second_path(std::string_view path1, std::string_view number_text,
 // file's path code page 1251 cannot hold: `chose_unstorable` then).
 struct OpenFileDialog {
     forms::FileDialog& dialog;
-    std::string initial_folder;
+    std::filesystem::path initial_folder;
     std::string file_name;
     bool chose_unstorable = false;
 

@@ -4,19 +4,20 @@
 // installed and an optional second path; each one is appended to the games list
 // and the scan list in the program's folder.
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "browse.h"
 #include "forms/form.h"
 #include "forms/services.h"
-#include "zorvan/line_io.h"
+#include "zorvan/appended_list.h"
 
 namespace zorvan::config {
 
 class Форма1 {
   public:
-    Форма1(forms::Services& services, std::string program_folder);
+    Форма1(forms::Services& services, std::filesystem::path program_folder);
     Форма1(const Форма1&) = delete;
     Форма1& operator=(const Форма1&) = delete;
 
@@ -33,15 +34,14 @@ class Форма1 {
 
     // Steps of the reactions.
     bool Glist();
-    bool open_for_appending(zorvan::LineWriter& file, const std::string& path);
+    bool open_for_appending(zorvan::AppendedList& file, const std::filesystem::path& path);
     std::string derived_second_path();
     bool record_is_storable();
-    bool append_record(const std::string& game, const std::string& first,
-                       const std::string& second);
+    bool append_record(const zorvan::ScanEntry& record);
     void show_critical(std::string_view text);
 
     forms::Services& services_;
-    const std::string program_folder_;
+    const std::filesystem::path program_folder_;
 
     forms::Form form_;
 
@@ -64,11 +64,11 @@ class Форма1 {
     OpenFileDialog CD;
 
   private:
-    std::string games_list_path_;
-    std::string scan_list_path_;
+    std::filesystem::path games_list_path_;
+    std::filesystem::path scan_list_path_;
     // Held open for appending from start-up until the program ends.
-    zorvan::LineWriter games_list_;
-    zorvan::LineWriter scan_list_;
+    zorvan::AppendedList games_list_;
+    zorvan::AppendedList scan_list_;
 };
 
 }  // namespace zorvan::config

@@ -4,6 +4,7 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/file_lookup.h"
 #include "zorvan/file_messages.h"
+#include "zorvan/native_path.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/record_files.h"
 
@@ -16,12 +17,12 @@ void Форма1::Form_Load() {
         form_.end_in_failure();
         return;
     }
-    games_list_path_ = zorvan::data_file_path(program_folder_, zorvan::kGamesListName);
-    scan_list_path_ = zorvan::data_file_path(program_folder_, zorvan::kScanListName);
+    games_list_path_ = zorvan::games_list_path(program_folder_);
+    scan_list_path_ = zorvan::scan_list_path(program_folder_);
 
     const zorvan::Lookup games_list = zorvan::file_lookup(games_list_path_);
     if (games_list.failed() || (games_list.found() && !Glist())) {
-        show_critical(zorvan::unreadable_file_message(games_list_path_));
+        show_critical(zorvan::unreadable_file_message(zorvan::shown_path(games_list_path_)));
         form_.end_in_failure();
         return;
     }
@@ -41,9 +42,10 @@ bool Форма1::Glist() {
     return !games_list.failed();
 }
 
-bool Форма1::open_for_appending(zorvan::LineWriter& file, const std::string& path) {
-    if (file.open(path, zorvan::LineWriter::Mode::Append)) return true;
-    show_critical(zorvan::cp1251("Не удалось открыть файл для записи\r\n") + path);
+bool Форма1::open_for_appending(zorvan::AppendedList& file, const std::filesystem::path& path) {
+    if (file.open(path)) return true;
+    show_critical(zorvan::cp1251("Не удалось открыть файл для записи\r\n") +
+                  zorvan::shown_path(path));
     return false;
 }
 

@@ -1,12 +1,11 @@
 // Write record (Комманда2's Click): the typed record goes to the end of the
 // games list and of the scan list, and into the records list.
-#include <cstdint>
-#include <optional>
 #include <string>
 
 #include "form1.h"
 #include "zorvan/cp1251.h"
-#include "zorvan/line_io.h"
+#include "zorvan/native_path.h"
+#include "zorvan/text_rules.h"
 
 namespace zorvan::config {
 
@@ -16,26 +15,17 @@ bool holds_line_break(const std::string& text) {
     return text.find_first_of("\r\n") != std::string::npos;
 }
 
-// Closing first lets whatever the failed write left in the buffer out before
-// the cut; the list is then opened for appending again.
-void cut_back(zorvan::LineWriter& list, const std::string& path,
-              std::optional<std::uint64_t> length) {
-    list.close();
-    if (length) zorvan::cut_file(path, *length);
-    list.open(path, zorvan::LineWriter::Mode::Append);
-}
-
 }  // namespace
 
 void Форма1::Комманда2_Click() {
     if (GName.text().empty()) return;
     if (!record_is_storable()) return;
     // A record never carries the same path twice; an empty second path means none.
-    if (path1.text() == path2.text()) path2.set_text("");
+    if (zorvan::text_equal(path1.text(), path2.text())) path2.set_text("");
 
-    const std::string game = GName.text();
-    if (!append_record(game, path1.text(), path2.text())) return;
-    list.add_item(game);
+    const zorvan::ScanEntry record{GName.text(), path1.text(), path2.text()};
+    if (!append_record(record)) return;
+    list.add_item(record.game_name);
     GName.set_text("");
     path1.set_text("");
     path2.set_text("");
@@ -62,25 +52,12 @@ bool Форма1::record_is_storable() {
     return true;
 }
 
-// Each list's lines reach the disk before the record counts as written. A
-// record goes into both lists whole or not at all: after a failed write (a full
-// disk) both are cut back to their length before it, so trying again leaves no
-// half line and no shifted scan entry behind.
-bool Форма1::append_record(const std::string& game, const std::string& first,
-                           const std::string& second) {
-    const auto games_list_length = zorvan::file_length(games_list_path_);
-    const auto scan_list_length = zorvan::file_length(scan_list_path_);
-    const std::string* failed = nullptr;
-    if (!(games_list_.write(game) && games_list_.flush())) {
-        failed = &games_list_path_;
-    } else if (!(scan_list_.write(game) && scan_list_.write(first) && scan_list_.write(second) &&
-                 scan_list_.flush())) {
-        failed = &scan_list_path_;
-    }
+// Both lists hold the record, or neither does.
+bool Форма1::append_record(const zorvan::ScanEntry& record) {
+    const zorvan::AppendedList* failed = zorvan::append_record(games_list_, scan_list_, record);
     if (!failed) return true;
-    show_critical(zorvan::cp1251("Не удалось записать в файл\r\n") + *failed);
-    cut_back(games_list_, games_list_path_, games_list_length);
-    cut_back(scan_list_, scan_list_path_, scan_list_length);
+    show_critical(zorvan::cp1251("Не удалось записать в файл\r\n") +
+                  zorvan::shown_path(failed->path()));
     return false;
 }
 

@@ -4,7 +4,7 @@
 #include "scan_entries.h"
 #include "time_gate.h"
 #include "zorvan/file_lookup.h"
-#include "zorvan/program_folder.h"
+#include "zorvan/native_path.h"
 
 namespace zorvan::client {
 
@@ -14,14 +14,15 @@ constexpr std::string_view kTitle = "Zorvan-Client";
 
 // Every whole entry is tested; the run ends early, with findings emptied,
 // when the list ends inside its first entry, and with the findings so far
-// kept when the list cannot be read further.
+// kept when the list cannot be read further. Findings that cannot all be
+// stored (a full disk) end the run, and the old findings file stays.
 ExitStatus scan_entries(LineReader& scan_list, FindingsFile& findings) {
     ExitStatus status = kNormalEnd;
     ScanEntry entry;
     ScanEntryRead read = read_scan_entry(scan_list, entry);
     if (read == ScanEntryRead::InsideEntry) status = kFailed;
     while (read == ScanEntryRead::Whole) {
-        if (entry_found(entry)) findings.add(entry.game_name);
+        if (entry_found(entry) && !findings.add(entry.game_name)) break;
         read = read_scan_entry(scan_list, entry);
     }
     if (read == ScanEntryRead::ReadError) status = kFailed;
@@ -36,12 +37,13 @@ ExitStatus scan_run(forms::MessageBox& message_box, forms::Beep& beep, const Run
     if (!time_gate_open(setting.argument_text, setting.hour)) return kNormalEnd;
     beep.sound();
 
-    const std::string scan_list_path = data_file_path(setting.program_folder, kScanListName);
-    const std::string findings_path = data_file_path(setting.program_folder, kFindingsName);
+    const std::filesystem::path scan_list_path = zorvan::scan_list_path(setting.program_folder);
+    const std::filesystem::path findings_path = zorvan::findings_path(setting.program_folder);
     const Lookup scan_list_file = file_lookup(scan_list_path);
     if (scan_list_file.failed()) return kFailed;
     if (!scan_list_file.found()) {
-        message_box.show("No Config File\r\n" + scan_list_path, forms::Icon::Critical, kTitle);
+        message_box.show("No Config File\r\n" + shown_path(scan_list_path), forms::Icon::Critical,
+                         kTitle);
         return kFailed;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 // One run of the installation scanner, from the time gate to the findings file.
+#include <filesystem>
 #include <string>
 
 #include "forms/services.h"
@@ -8,9 +9,9 @@ namespace zorvan::client {
 
 // What a run is given from outside: where it lives, its command line, the clock.
 struct RunSetting {
-    std::string program_folder;  // code page 1251, no trailing separator
-    std::string argument_text;   // "start" runs at any hour
-    int hour = -1;               // the local hour, 0 to 23
+    std::filesystem::path program_folder;  // no trailing separator
+    std::string argument_text;             // "start" runs at any hour
+    int hour = -1;                         // the local hour, 0 to 23
 };
 
 // The process exit status of a run.

@@ -11,10 +11,10 @@ else()
 endif()
 include(GoogleTest)
 
-# zorvan_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# zorvan_add_test(<name> SOURCES <files...> LIBS <targets...> [PROPERTIES <ctest properties...>])
 # One test executable, its cases registered with CTest one by one.
 function(zorvan_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZORVAN_TEST_DIR})
@@ -22,5 +22,5 @@ function(zorvan_add_test name)
     ZORVAN_BIN_DIR="${ZORVAN_BIN_DIR}" ZORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # The first Wine start of a run can take long; give discovery room for it.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 240 DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT 300)
+    PROPERTIES TIMEOUT 300 ${ARG_PROPERTIES})
 endfunction()

@@ -2,6 +2,7 @@
 // table for spreadsheets (census.csv), made beside the program from the games
 // list and the findings files in its folder.
 #include <chrono>
+#include <filesystem>
 #include <new>
 #include <string>
 
@@ -12,7 +13,6 @@
 #include "room.h"
 #include "zorvan/census_numbers.h"
 #include "zorvan/command_line.h"
-#include "zorvan/native_path.h"
 #include "zorvan/program_folder.h"
 
 namespace zorvan::report {
@@ -20,8 +20,8 @@ namespace zorvan::report {
 namespace {
 
 // A path as the console shows it, in full whatever its characters.
-std::string shown(const std::string& cp1251_path) {
-    const std::u8string utf8 = native_path(cp1251_path).u8string();
+std::string shown(const std::filesystem::path& path) {
+    const std::u8string utf8 = path.u8string();
     return std::string(utf8.begin(), utf8.end());
 }
 
@@ -40,7 +40,7 @@ std::int64_t now_seconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(now).count();
 }
 
-int make_report(const std::string& folder, int computer_count) {
+int make_report(const std::filesystem::path& folder, int computer_count) {
     const RoomReading room = read_room(folder, computer_count);
     if (room.problem == RoomReading::Problem::NoGamesList)
         return refuse("нет файла со списком игр " + shown(room.path));

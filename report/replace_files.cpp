@@ -11,8 +11,8 @@ constexpr std::size_t kChunk = 256 * 1024;
 
 }  // namespace
 
-StagedReport::StagedReport(std::string path)
-    : path_(std::move(path)), temporary_path_(path_ + ".part") {}
+StagedReport::StagedReport(std::filesystem::path path)
+    : path_(std::move(path)), temporary_path_(std::filesystem::path(path_) += ".part") {}
 
 StagedReport::~StagedReport() {
     if (!open_) return;
@@ -21,7 +21,7 @@ StagedReport::~StagedReport() {
 }
 
 bool StagedReport::open() {
-    open_ = client::may_replace(path_) && file_.create(temporary_path_);
+    open_ = may_replace(path_) && file_.create(temporary_path_);
     return open_;
 }
 

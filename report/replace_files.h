@@ -3,22 +3,23 @@
 // ("census.html.part") and renamed over the old one only when the caller has
 // every report file complete on the disk, so that a failure leaves the old
 // report files as they were.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "staged_file.h"
 #include "text_sink.h"
+#include "zorvan/staged_file.h"
 
 namespace zorvan::report {
 
 class StagedReport : public TextSink {
   public:
-    explicit StagedReport(std::string path);  // code page 1251
-    ~StagedReport() override;                 // a temporary file not put in place is removed
+    explicit StagedReport(std::filesystem::path path);
+    ~StagedReport() override;  // a temporary file not put in place is removed
     StagedReport(const StagedReport&) = delete;
     StagedReport& operator=(const StagedReport&) = delete;
 
-    const std::string& path() const { return path_; }
+    const std::filesystem::path& path() const { return path_; }
     // False when the file may not be replaced (a folder, a read-only file) or
     // the temporary file cannot be made.
     bool open();
@@ -30,9 +31,9 @@ class StagedReport : public TextSink {
   private:
     bool store_pending();
 
-    std::string path_;
-    std::string temporary_path_;
-    client::StagedFile file_;
+    std::filesystem::path path_;
+    std::filesystem::path temporary_path_;
+    StagedFile file_;
     std::string pending_;  // text not yet handed to the system
     bool open_ = false;
     bool failed_ = false;

@@ -6,7 +6,6 @@
 
 #include "zorvan/file_lookup.h"
 #include "zorvan/line_io.h"
-#include "zorvan/native_path.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/record_files.h"
 
@@ -14,23 +13,23 @@ namespace zorvan::report {
 
 namespace {
 
-bool read_lines(const std::string& path, std::vector<std::string>& lines) {
+bool read_lines(const std::filesystem::path& path, std::vector<std::string>& lines) {
     LineReader reader;
     if (!reader.open(path)) return false;
     for (std::string line; reader.next(line);) lines.push_back(line);
     return !reader.failed();
 }
 
-std::optional<std::int64_t> modification_seconds(const std::string& path) {
+std::optional<std::int64_t> modification_seconds(const std::filesystem::path& path) {
     std::error_code error;
-    const auto written = std::filesystem::last_write_time(native_path(path), error);
+    const auto written = std::filesystem::last_write_time(path, error);
     if (error) return std::nullopt;
     const auto system_time = std::chrono::file_clock::to_sys(written);
     return std::chrono::duration_cast<std::chrono::seconds>(system_time.time_since_epoch()).count();
 }
 
 // False when the file is there but its time or its lines cannot be read.
-bool read_findings(const std::string& path, int computer, CensusCounter& counter) {
+bool read_findings(const std::filesystem::path& path, int computer, CensusCounter& counter) {
     const auto modified = modification_seconds(path);
     LineReader reader;
     if (!modified || !reader.open(path)) return false;
@@ -39,7 +38,7 @@ bool read_findings(const std::string& path, int computer, CensusCounter& counter
     return !reader.failed();
 }
 
-RoomReading problem(RoomReading::Problem kind, std::string path) {
+RoomReading problem(RoomReading::Problem kind, std::filesystem::path path) {
     RoomReading reading;
     reading.problem = kind;
     reading.path = std::move(path);
@@ -48,8 +47,8 @@ RoomReading problem(RoomReading::Problem kind, std::string path) {
 
 }  // namespace
 
-RoomReading read_room(std::string_view folder, int computer_count) {
-    const std::string games_path = data_file_path(folder, kGamesListName);
+RoomReading read_room(const std::filesystem::path& folder, int computer_count) {
+    const std::filesystem::path games_path = games_list_path(folder);
     if (!file_lookup(games_path).found())
         return problem(RoomReading::Problem::NoGamesList, games_path);
     std::vector<std::string> games;
@@ -58,7 +57,7 @@ RoomReading read_room(std::string_view folder, int computer_count) {
 
     CensusCounter counter(games, computer_count);
     for (int i = 1; i <= computer_count; ++i) {
-        const std::string path = data_file_path(folder, computer_findings_name(i));
+        const std::filesystem::path path = computer_findings_path(folder, i);
         if (!file_lookup(path).found()) continue;
         if (!read_findings(path, i, counter))
             return problem(RoomReading::Problem::Unreadable, path);

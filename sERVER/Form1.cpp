@@ -4,6 +4,7 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/file_messages.h"
 #include "zorvan/line_io.h"
+#include "zorvan/native_path.h"
 
 namespace zorvan::server {
 
@@ -24,8 +25,8 @@ void set_bold_dialog_font(forms::Appearance& look) {
 }  // namespace
 
 // Positions and sizes in twips inside each control's container.
-Form1::Form1(forms::Services& services, std::string program_folder, std::string argument_text,
-             std::string logo_web_address)
+Form1::Form1(forms::Services& services, std::filesystem::path program_folder,
+             std::string argument_text, std::string logo_web_address)
     : services_(services),
       program_folder_(std::move(program_folder)),
       argument_text_(std::move(argument_text)),
@@ -95,7 +96,7 @@ void Form1::wire_events() {
     Изображение1.Click = [this] { Изображение1_Click(); };
 }
 
-bool Form1::list_file(forms::Control& list, const std::string& path) {
+bool Form1::list_file(forms::Control& list, const std::filesystem::path& path) {
     list.clear();
     LineReader reader;
     std::string_view line;
@@ -104,7 +105,7 @@ bool Form1::list_file(forms::Control& list, const std::string& path) {
     }
     if (reader.is_open() && !reader.failed()) return true;
     list.clear();
-    show_critical(unreadable_file_message(path));
+    show_critical(unreadable_file_message(shown_path(path)));
     return false;
 }
 

@@ -1,10 +1,11 @@
 // Search by computer number: the games found on one computer, and the two
 // lists that lead into it (res) and out of it (text).
 #include "Form1.h"
-#include "computer_numbers.h"
 #include "forms/keys.h"
+#include "zorvan/census_numbers.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_lookup.h"
+#include "zorvan/record_files.h"
 
 namespace zorvan::server {
 
@@ -45,7 +46,8 @@ void Form1::text_Click() {
 // is not a whole number from 0 to 255 names no file.
 void Form1::search_by_number() {
     const auto computer = computer_number(number.text());
-    const std::string path = computer ? findings_path(program_folder_, *computer) : std::string();
+    const std::filesystem::path path =
+        computer ? computer_findings_path(program_folder_, *computer) : std::filesystem::path();
     text.clear();
     if (!computer || !file_lookup(path).found()) {
         show_critical(cp1251("Нет файла с данными по этому компу"));

@@ -1,11 +1,12 @@
 // Search by name: the computers whose findings files list the game, their
 // count out of N and their share in percent.
 #include "Form1.h"
-#include "computer_numbers.h"
 #include "forms/keys.h"
+#include "zorvan/census_numbers.h"
 #include "zorvan/line_blocks.h"
 #include "zorvan/line_search.h"
 #include "zorvan/numbers.h"
+#include "zorvan/record_files.h"
 
 namespace zorvan::server {
 
@@ -17,7 +18,8 @@ std::string share_text(long long hits, int computer_count) {
 
 // The lines of the file at `path` equal to `name`; a file that cannot be
 // opened now (gone, or no plain file any more) has none.
-long long equal_lines_in_file(LineBlocks& blocks, const std::string& path, std::string_view name) {
+long long equal_lines_in_file(LineBlocks& blocks, const std::filesystem::path& path,
+                              std::string_view name) {
     long long hits = 0;
     std::string_view lines;
     if (blocks.open(path)) {
@@ -59,7 +61,7 @@ void Form1::search_by_name() {
     for (int i = 1; i <= count && i < static_cast<int>(presence.size()); ++i) {
         if (!presence[i]) continue;
         const long long found =
-            equal_lines_in_file(blocks, findings_path(program_folder_, i), name);
+            equal_lines_in_file(blocks, computer_findings_path(program_folder_, i), name);
         // One entry per matching line: a name listed twice lists the computer twice.
         for (long long hit = 0; hit < found; ++hit) res.add_item(signed_number_text(i));
         hits += found;

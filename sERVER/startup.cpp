@@ -1,11 +1,10 @@
 // Start-up: fills the window before it is first shown.
 #include "Form1.h"
-#include "computer_numbers.h"
+#include "zorvan/census_numbers.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_date.h"
 #include "zorvan/file_lookup.h"
 #include "zorvan/numbers.h"
-#include "zorvan/program_folder.h"
 #include "zorvan/record_files.h"
 
 namespace zorvan::server {
@@ -14,7 +13,7 @@ void Form1::Form_Load() {
     if (!take_computer_count()) return;
     find2.set_enabled(false);
     res.set_enabled(false);
-    file1 = data_file_path(program_folder_, kGamesListName);
+    file1 = games_list_path(program_folder_);
     const int count = computer_count();
     mark_present_computers(count);
     if (!fill_catalogue()) {
@@ -41,7 +40,7 @@ bool Form1::take_computer_count() {
 void Form1::mark_present_computers(int count) {
     presence.assign(static_cast<std::size_t>(count) + 1, false);
     for (int i = 1; i <= count; ++i) {
-        presence[i] = file_lookup(findings_path(program_folder_, i)).found();
+        presence[i] = file_lookup(computer_findings_path(program_folder_, i)).found();
         if (!presence[i]) err.add_item(plain_number_text(i));
     }
 }

@@ -73,7 +73,10 @@ TempFolder::~TempFolder() {
 }
 
 std::string TempFolder::path(std::string_view name) const {
-    return data_file_path(text_, name);
+    std::string path = text_;
+    path += kPathSeparator;
+    path += name;
+    return path;
 }
 
 fs::path TempFolder::fs_path(std::string_view name) const {

@@ -43,7 +43,7 @@ class WholeRoadTest : public ::testing::Test {
 
     void catalogue_the_games() {
         forms::testing::FakeServices fakes;
-        zorvan::config::Форма1 editor(fakes.services, root.path("viewer"));
+        zorvan::config::Форма1 editor(fakes.services, root.fs_path("viewer"));
         editor.form().load();
         ASSERT_FALSE(editor.form().ended());
         // The character after root + "/" is the drive's letter.
@@ -97,7 +97,7 @@ TEST_F(WholeRoadTest, TheViewerFindsTheComputersWhereTheScannerFoundEachGame) {
     EXPECT_EQ(root.read("viewer/result3.zrx"), "");
 
     forms::testing::FakeServices fakes;
-    zorvan::server::Form1 viewer(fakes.services, root.path("viewer"), "5");
+    zorvan::server::Form1 viewer(fakes.services, root.fs_path("viewer"), "5");
     viewer.form().load();
     ASSERT_TRUE(fakes.message_box.shown.empty());
     EXPECT_EQ(viewer.List1.items(), (Items{"Doom", "Quake", cp1251("Сапёр")}));

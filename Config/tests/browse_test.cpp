@@ -5,6 +5,7 @@
 
 #include "editor_fixture.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/native_path.h"
 
 namespace editor_test {
 namespace {
@@ -57,10 +58,10 @@ TEST_F(EditorTest, BrowseFillsBothPathsAndStartsTheNextBrowseInTheChosenFolder) 
 
     const auto& requests = fakes.file_dialog.requests;
     ASSERT_EQ(requests.size(), 4u);
-    EXPECT_EQ(requests[0].initial_folder, folder.path());
-    EXPECT_EQ(requests[1].initial_folder, with_separators("C:|Games|Doom|"));
-    EXPECT_EQ(requests[2].initial_folder, "");
-    EXPECT_EQ(requests[3].initial_folder, "");
+    EXPECT_EQ(requests[0].initial_folder, folder.fs_path());
+    EXPECT_EQ(requests[1].initial_folder, zorvan::native_path(with_separators("C:|Games|Doom|")));
+    EXPECT_TRUE(requests[2].initial_folder.empty());
+    EXPECT_TRUE(requests[3].initial_folder.empty());
     for (const auto& request : requests) {
         EXPECT_EQ(request.filter.description, cp1251("Файлы программ"));
         EXPECT_EQ(request.filter.patterns, "*.exe;*.bat;*.cmd");
@@ -127,4 +128,19 @@ TEST_F(EditorTest, AChosenPathTheCodePageCannotHoldIsRefusedNamingTheBox) {
 }
 
 }  // namespace
+// The first browse opens in the program's folder even when code page 1251
+// cannot spell its name.
+TEST(BrowseFolder, FirstBrowseOpensInAProgramFolderCodePage1251CannotHold) {
+    const TempFolder scratch;
+    const fs::path folder = scratch.fs_path() / fs::path(u8"M\u00fcller");
+    fs::create_directories(folder);
+    forms::testing::FakeServices fakes;
+    Форма1 editor(fakes.services, folder);
+    editor.form().load();
+    ASSERT_FALSE(editor.form().ended());
+    editor.Комманда1.user_click();
+    ASSERT_EQ(fakes.file_dialog.requests.size(), 1u);
+    EXPECT_EQ(fakes.file_dialog.requests[0].initial_folder, folder);
+}
+
 }  // namespace editor_test

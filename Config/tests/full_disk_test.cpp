@@ -41,7 +41,7 @@ class FullDiskTest : public ::testing::Test {
 };
 
 TEST_F(FullDiskTest, AFailedWriteKeepsTheRecordForAnotherTryAndLeavesNoPartOfIt) {
-    window = std::make_unique<Форма1>(fakes.services, disk_folder());
+    window = std::make_unique<Форма1>(fakes.services, disk);
     window->form().load();
     ASSERT_FALSE(window->form().ended());
 

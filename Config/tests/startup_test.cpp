@@ -54,7 +54,7 @@ TEST_F(EditorTest, FirstStartInAnEmptyFolderCreatesBothListsEmpty) {
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(editor.list.items().empty());
     EXPECT_EQ(editor.form().focus(), &editor.GName);
-    EXPECT_EQ(editor.CD.initial_folder, folder.path());
+    EXPECT_EQ(editor.CD.initial_folder, folder.fs_path());
     ASSERT_TRUE(fs::is_regular_file(folder.fs_path("config-s.zrx")));
     ASSERT_TRUE(fs::is_regular_file(folder.fs_path("config-c.zrx")));
     EXPECT_EQ(fs::file_size(folder.fs_path("config-s.zrx")), 0u);

@@ -15,8 +15,8 @@
 #include "forms/testing/fakes.h"
 #include "sERVER/Form1.h"
 #include "timing.h"
-#include "wide_text.h"
 #include "window.h"
+#include "window_text.h"
 
 namespace zorvan::bench {
 namespace {
@@ -141,7 +141,7 @@ std::vector<std::wstring> catalogue(const Room& room) {
     viewer.form().load();
     std::vector<std::wstring> entries;
     for (std::string_view entry : viewer.List1.items())
-        entries.push_back(forms::win32::to_wide(entry));
+        entries.push_back(forms::win32::wide_text(entry));
     return entries;
 }
 

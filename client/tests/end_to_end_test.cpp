@@ -199,6 +199,40 @@ TEST_P(EndToEnd, SevenLineListTestsTwoEntries) {
     EXPECT_EQ(findings(), "A\r\nB\r\n");
 }
 
+// Whatever stands at the temporary name is replaced by a new file, never
+// written through: the file a link leads to keeps its content. Wine shows a
+// Linux symbolic link as the file it leads to (and makes no Windows one), so
+// that row runs on Linux only.
+TEST_P(EndToEnd, LinkAtTheTemporaryNameIsNeverWrittenThrough) {
+    struct Row {
+        const char* name;
+        void (*make)(const fs::path& target, const fs::path& link);
+        bool under_wine;
+    };
+    const Row rows[] = {
+        {"hard link", [](const fs::path& t, const fs::path& l) { fs::create_hard_link(t, l); },
+         true},
+        {"symbolic link", [](const fs::path& t, const fs::path& l) { fs::create_symlink(t, l); },
+         false},
+    };
+    const fs::path outside = scratch.fs_path() / "outside.txt";
+    const fs::path staged = fs::path(program_folder) / "result.zrx.part";
+    write_scan_list({"Doom", path("game.exe"), ""});
+    for (const Row& row : rows) {
+        if (GetParam().wine && !row.under_wine) continue;
+        SCOPED_TRACE(row.name);
+        write_bytes(outside, "Not ours\r\n");
+        write_findings("Old\r\n");
+        row.make(outside, staged);
+        const testing::ChildResult result = run(kAfternoon);
+        EXPECT_EQ(result.exit_status, 0) << result.error_output;
+        EXPECT_EQ(read_bytes(outside), "Not ours\r\n");
+        EXPECT_EQ(findings(), "Doom\r\n");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(program_folder + "/result.zrx")));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(staged)));
+    }
+}
+
 TEST_P(EndToEnd, ProgramFolderWithCyrillicName) {
     use_program_folder((scratch.fs_path() / "Игры и программы").string());
     write_scan_list({"Doom", path("game.exe"), ""});
@@ -207,30 +241,53 @@ TEST_P(EndToEnd, ProgramFolderWithCyrillicName) {
     EXPECT_EQ(findings(), "Doom\r\n");
 }
 
-TEST_P(EndToEnd, FullDiskKeepsWholeLinesOnly) {
+// The program's own files are reached in the system's own spelling of its
+// folder; only the message shows the folder as code page 1251 can.
+TEST_P(EndToEnd, ProgramFolderWhoseNameCodePage1251CannotHold) {
+    struct Row {
+        const char* folder;
+        const char* shown;  // the scan list's path as the message gives it
+    };
+    const Row rows[] = {{"Müller", "/M?ller/config-c.zrx"}, {"日本", "/??/config-c.zrx"}};
+    const std::string outside = (scratch.fs_path() / "outside.exe").string();
+    write_bytes(outside, "MZ");
+    const std::string game = *utf8_to_cp1251(GetParam().wine ? wine_path(outside) : outside);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.folder);
+        use_program_folder((scratch.fs_path() / row.folder).string());
+        write_findings("Old\r\n");
+        const testing::ChildResult missing = run(kAfternoon);
+        EXPECT_EQ(missing.exit_status, 1);
+        if (!GetParam().wine) {
+            EXPECT_NE(missing.error_output.find(row.shown), std::string::npos)
+                << missing.error_output;
+        }
+        write_scan_list({"Doom", game, ""});
+        const testing::ChildResult result = run(kAfternoon);
+        EXPECT_EQ(result.exit_status, 0) << result.error_output;
+        EXPECT_EQ(findings(), "Doom\r\n");
+    }
+}
+
+TEST_P(EndToEnd, FullDiskEndsTheRunAndKeepsTheOldFindings) {
     // Room for the program itself, the scan list and a little more.
     const std::string disk_folder = (scratch.fs_path() / "disk").string();
     testing::SmallDisk disk(disk_folder, fs::file_size(GetParam().program) + 1024 * 1024);
     if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs needs root";
     use_program_folder(disk_folder);
     std::vector<std::string> lines;
-    std::string all_names;
     for (int i = 0; i < 300; ++i) {
-        const std::string name = std::to_string(i) + std::string(500, 'n');
-        lines.insert(lines.end(), {name, path("game.exe"), ""});
-        all_names += name + "\r\n";
+        lines.insert(lines.end(),
+                     {std::to_string(i) + std::string(500, 'n'), path("game.exe"), ""});
     }
     write_scan_list(lines);
     write_findings("Old\r\n");
     ASSERT_TRUE(disk.fill_up(disk_folder + "/filler", 48 * 1024));
 
     const testing::ChildResult result = run(kAfternoon);
-    EXPECT_EQ(result.exit_status, 0) << result.error_output;
-    const std::string written = findings();
-    ASSERT_GT(written.size(), 0u);
-    EXPECT_LT(written.size(), all_names.size());
-    EXPECT_EQ(all_names.compare(0, written.size(), written), 0) << "not the first names found";
-    EXPECT_EQ(written.substr(written.size() - 2), "\r\n") << "a half line was left";
+    EXPECT_EQ(result.exit_status, 1) << result.error_output;
+    EXPECT_EQ(findings(), "Old\r\n");
+    EXPECT_FALSE(fs::exists(program_folder + "/result.zrx.part"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, EndToEnd,

@@ -50,12 +50,13 @@ TEST_F(FailurePaths, ReadOnlyFolderEndsTheRunAndKeepsTheOldFindings) {
     EXPECT_TRUE(services.message_box.shown.empty());
 }
 
-TEST_F(FailurePaths, FifoUnderTheTemporaryNameEndsTheRunWithoutWaiting) {
+TEST_F(FailurePaths, FifoUnderTheTemporaryNameIsReplacedWithoutWaiting) {
     outside.write("config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
     outside.write("result.zrx", "Old\r\n");
     ASSERT_EQ(mkfifo(outside.path("result.zrx.part").c_str(), 0600), 0);
-    EXPECT_EQ(run(outside.path()), kFailed);
-    EXPECT_EQ(outside.read("result.zrx"), "Old\r\n");
+    EXPECT_EQ(run(outside.path()), kNormalEnd);
+    EXPECT_EQ(outside.read("result.zrx"), "Doom\r\n");
+    EXPECT_FALSE(outside.exists("result.zrx.part"));
 }
 
 // A file bind-mounted onto itself (root only): it stays writable, but no
@@ -103,41 +104,36 @@ TEST_F(FailurePaths, FindingsThatCannotBeReplacedKeepTheirOldContent) {
     EXPECT_FALSE(outside.exists("result.zrx.part"));
 }
 
-// 200 found entries whose names need about 120 KiB, on a disk with 40 KiB left.
-TEST_F(FailurePaths, FullDiskKeepsTheWholeLinesThatFit) {
-    const std::string folder = outside.path("program");
-    SmallDisk disk(folder, 256 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs needs root";
-    std::vector<std::string> lines;
-    std::string all_names;
-    for (int i = 0; i < 200; ++i) {
-        const std::string name = std::to_string(i) + std::string(600, 'n');
-        lines.insert(lines.end(), {name, found_path(), ""});
-        all_names += name + "\r\n";
+// Findings that do not all fit are no findings: the old file stays whole.
+TEST_F(FailurePaths, FullDiskEndsTheRunAndKeepsTheOldFindings) {
+    struct Row {
+        const char* name;
+        int entries;
+        std::size_t name_length;
+        std::size_t left_free;
+    };
+    const Row rows[] = {
+        {"names of about 120 KiB, 40 KiB left", 200, 600, 40 * 1024},
+        {"one short name, no room left", 1, 4, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string folder = outside.path(row.name);
+        SmallDisk disk(folder, 256 * 1024);
+        if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs needs root";
+        std::vector<std::string> lines;
+        for (int i = 0; i < row.entries; ++i) {
+            lines.insert(lines.end(),
+                         {std::to_string(i) + std::string(row.name_length, 'n'), found_path(), ""});
+        }
+        write_bytes(folder + "/config-c.zrx", crlf_lines(lines));
+        write_bytes(folder + "/result.zrx", "Old\r\n");
+        ASSERT_TRUE(disk.fill_up(folder + "/filler", row.left_free));
+
+        EXPECT_EQ(run(folder), kFailed);
+        EXPECT_EQ(read_bytes(folder + "/result.zrx"), "Old\r\n");
+        EXPECT_FALSE(std::filesystem::exists(folder + "/result.zrx.part"));
     }
-    write_bytes(folder + "/config-c.zrx", crlf_lines(lines));
-    write_bytes(folder + "/result.zrx", "Old\r\n");
-    ASSERT_TRUE(disk.fill_up(folder + "/filler", 40 * 1024));
-
-    EXPECT_EQ(run(folder), kNormalEnd);
-    const std::string findings = read_bytes(folder + "/result.zrx");
-    EXPECT_GT(findings.size(), 0u);
-    EXPECT_LT(findings.size(), all_names.size());
-    EXPECT_EQ(all_names.compare(0, findings.size(), findings), 0) << "not the first names found";
-    EXPECT_EQ(findings.substr(findings.size() - 2), "\r\n") << "a half line was left";
-    EXPECT_FALSE(std::filesystem::exists(folder + "/result.zrx.part"));
-}
-
-TEST_F(FailurePaths, DiskWithNoRoomLeftGivesEmptyFindings) {
-    const std::string folder = outside.path("program");
-    SmallDisk disk(folder, 64 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs needs root";
-    write_bytes(folder + "/config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
-    ASSERT_TRUE(disk.fill_up(folder + "/filler", 0));
-
-    EXPECT_EQ(run(folder), kNormalEnd);
-    EXPECT_TRUE(std::filesystem::exists(folder + "/result.zrx"));
-    EXPECT_EQ(read_bytes(folder + "/result.zrx"), "");
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class ScanRun : public ::testing::Test {
 
     ExitStatus run(std::string argument = "start", int hour = 12) {
         return scan_run(services.message_box, services.beep,
-                        RunSetting{folder.path(), std::move(argument), hour});
+                        RunSetting{folder.fs_path(), std::move(argument), hour});
     }
 
     // A path the system refuses rather than answers: on Linux a name longer

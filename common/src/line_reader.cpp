@@ -2,7 +2,7 @@
 
 namespace zorvan {
 
-bool LineReader::open(std::string_view path) {
+bool LineReader::open(const std::filesystem::path& path) {
     run_ = {};
     return blocks_.open(path);
 }

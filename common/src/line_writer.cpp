@@ -7,18 +7,23 @@ LineWriter::~LineWriter() {
     close();
 }
 
-bool LineWriter::open(std::string_view path, Mode mode) {
+bool LineWriter::open(const std::filesystem::path& path, Mode mode) {
     close();
     failed_ = false;
     file_ = open_for_writing(path, mode == Mode::Append);
     return file_ != nullptr;
 }
 
+bool LineWriter::is_plain_file_at(const std::filesystem::path& path) const {
+    return file_ && is_plain_file(file_) && names_open_file(path, file_);
+}
+
 bool LineWriter::write(std::string_view text) {
     bool written = file_ != nullptr;
     if (written) {
         written = std::fwrite(text.data(), 1, text.size(), file_) == text.size();
-        written = written && std::fwrite("\r\n", 1, 2, file_) == 2;
+        written =
+            written && std::fwrite(kLineEnd.data(), 1, kLineEnd.size(), file_) == kLineEnd.size();
     }
     failed_ = failed_ || !written;
     return written;

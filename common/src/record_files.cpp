@@ -1,11 +1,29 @@
 #include "zorvan/record_files.h"
 
 #include "zorvan/numbers.h"
+#include "zorvan/program_folder.h"
 
 namespace zorvan {
 
 std::string computer_findings_name(std::int64_t computer) {
     return "result" + plain_number_text(computer) + ".zrx";
+}
+
+std::filesystem::path games_list_path(const std::filesystem::path& program_folder) {
+    return data_file_path(program_folder, kGamesListName);
+}
+
+std::filesystem::path scan_list_path(const std::filesystem::path& program_folder) {
+    return data_file_path(program_folder, kScanListName);
+}
+
+std::filesystem::path findings_path(const std::filesystem::path& program_folder) {
+    return data_file_path(program_folder, kFindingsName);
+}
+
+std::filesystem::path computer_findings_path(const std::filesystem::path& program_folder,
+                                             std::int64_t computer) {
+    return data_file_path(program_folder, computer_findings_name(computer));
 }
 
 ScanEntryRead read_scan_entry(LineReader& reader, ScanEntry& entry) {
@@ -16,6 +34,11 @@ ScanEntryRead read_scan_entry(LineReader& reader, ScanEntry& entry) {
         return i == 0 ? ScanEntryRead::ListEnd : ScanEntryRead::InsideEntry;
     }
     return ScanEntryRead::Whole;
+}
+
+bool write_scan_entry(LineWriter& writer, const ScanEntry& entry) {
+    return writer.write(entry.game_name) && writer.write(entry.first_path) &&
+           writer.write(entry.second_path);
 }
 
 }  // namespace zorvan

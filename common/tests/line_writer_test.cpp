@@ -79,7 +79,7 @@ TEST(ReplaceFile, ReplacesTheTargetWhole) {
 TEST(CutFile, CutsBackToTheLengthItHad) {
     testing::TempFolder folder;
     folder.write(cp1251("список.txt"), "Doom\r\n");
-    const std::string list = folder.path(cp1251("список.txt"));
+    const std::filesystem::path list = folder.fs_path(cp1251("список.txt"));
     const auto length = file_length(list);
     ASSERT_EQ(length, 6u);
     folder.write(cp1251("список.txt"), "Doom\r\nQua");

@@ -53,5 +53,20 @@ TEST(ReadScanEntry, ReadsWholeEntriesOnly) {
     }
 }
 
+TEST(WriteScanEntry, WritesThreeLinesTheReaderGivesBack) {
+    testing::TempFolder folder;
+    const ScanEntry written{"Doom", "C:\\d.exe", ""};
+    {
+        LineWriter writer;
+        ASSERT_TRUE(writer.open(folder.path("config-c.zrx"), LineWriter::Mode::Write));
+        ASSERT_TRUE(write_scan_entry(writer, written));
+    }
+    EXPECT_EQ(folder.read("config-c.zrx"), "Doom\r\nC:\\d.exe\r\n\r\n");
+    LineReader reader(folder.path("config-c.zrx"));
+    ScanEntry read;
+    ASSERT_EQ(read_scan_entry(reader, read), ScanEntryRead::Whole);
+    EXPECT_EQ(read.game_name + "|" + read.first_path + "|" + read.second_path, "Doom|C:\\d.exe|");
+}
+
 }  // namespace
 }  // namespace zorvan

@@ -3,7 +3,7 @@
 #include "forms/alerts.h"
 
 #include "dialog_owner.h"
-#include "wide_text.h"
+#include "window_text.h"
 #include "windows_api.h"
 
 namespace forms {
@@ -14,8 +14,8 @@ class Win32MessageBox final : public MessageBox {
   public:
     void show(std::string_view text, Icon icon, std::string_view title) override {
         const UINT style = MB_OK | (icon == Icon::Critical ? MB_ICONSTOP : 0);
-        MessageBoxW(win32::dialog_owner(), win32::to_wide(text).c_str(),
-                    win32::to_wide(title).c_str(), style);
+        MessageBoxW(win32::dialog_owner(), win32::wide_text(text).c_str(),
+                    win32::wide_text(title).c_str(), style);
     }
 };
 

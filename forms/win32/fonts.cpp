@@ -4,7 +4,7 @@
 #include <cwchar>
 
 #include "dpi.h"
-#include "wide_text.h"
+#include "window_text.h"
 
 namespace forms::win32 {
 
@@ -29,7 +29,7 @@ LOGFONTW Fonts::wanted(const Appearance& appearance) const {
         font.lfHeight = -static_cast<LONG>(std::lround(appearance.points * dpi_ / 72.0));
     }
     if (!appearance.font_family.empty()) {
-        std::wstring face = to_wide(appearance.font_family);
+        std::wstring face = wide_text(appearance.font_family);
         lstrcpynW(font.lfFaceName, face.c_str(), LF_FACESIZE);
     }
     if (appearance.charset != 0) font.lfCharSet = static_cast<BYTE>(appearance.charset);

@@ -1,7 +1,7 @@
 #include "input.h"
 
 #include "forms/form.h"
-#include "wide_text.h"
+#include "window_text.h"
 
 namespace forms::win32 {
 

@@ -6,7 +6,7 @@
 
 #include "dialog_owner.h"
 #include "forms/alerts.h"
-#include "wide_text.h"
+#include "window_text.h"
 #include "windows_api.h"
 
 namespace forms {
@@ -21,19 +21,20 @@ class Win32WebOpener final : public WebOpener {
             CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
         (void)com;
         HINSTANCE result =
-            ShellExecuteW(win32::dialog_owner(), L"open", win32::to_wide(address).c_str(), nullptr,
-                          nullptr, SW_SHOWNORMAL);
+            ShellExecuteW(win32::dialog_owner(), L"open", win32::wide_text(address).c_str(),
+                          nullptr, nullptr, SW_SHOWNORMAL);
         return static_cast<int>(reinterpret_cast<INT_PTR>(result));
     }
 };
 
 class Win32FileDialog final : public FileDialog {
   public:
-    FileChoice choose(const FileFilter& filter, std::string_view initial_folder) override {
+    FileChoice choose(const FileFilter& filter,
+                      const std::filesystem::path& initial_folder) override {
         // Pairs of description and patterns, each ended by a NUL, the list by one more.
-        std::wstring filters = win32::to_wide(filter.description) + L'\0' +
-                               win32::to_wide(filter.patterns) + L'\0' + L'\0';
-        std::wstring folder = win32::to_wide(initial_folder);
+        std::wstring filters = win32::wide_text(filter.description) + L'\0' +
+                               win32::wide_text(filter.patterns) + L'\0' + L'\0';
+        const std::wstring& folder = initial_folder.native();
         std::vector<wchar_t> path(32768, L'\0');
 
         OPENFILENAMEW dialog{};

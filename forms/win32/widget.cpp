@@ -1,6 +1,6 @@
 #include "widget.h"
 
-#include "wide_text.h"
+#include "window_text.h"
 
 namespace forms::win32 {
 
@@ -43,7 +43,8 @@ NativeClass native_class(const Control& control) {
 
 void fill_entries(const Widget& widget, UINT add_message, UINT select_message) {
     for (std::string_view item : widget.control.items()) {
-        SendMessageW(widget.hwnd, add_message, 0, reinterpret_cast<LPARAM>(to_wide(item).c_str()));
+        SendMessageW(widget.hwnd, add_message, 0,
+                     reinterpret_cast<LPARAM>(wide_text(item).c_str()));
     }
     SendMessageW(widget.hwnd, select_message, static_cast<WPARAM>(widget.control.selected_index()),
                  0);
@@ -85,7 +86,7 @@ HWND typing_window(const Widget& widget) {
 void create_native(Widget& widget, HWND parent, int id, bool tab_stop) {
     NativeClass native = native_class(widget.control);
     const bool shows_text = widget.control.kind() != Kind::Image;
-    std::wstring text = shows_text ? to_wide(widget.control.text()) : std::wstring();
+    std::wstring text = shows_text ? wide_text(widget.control.text()) : std::wstring();
     // Clipped by its siblings: a widget never paints over one that lies on it
     // (frames lie below what they hold, labels below the boxes they touch).
     DWORD style =

@@ -8,7 +8,7 @@
 #include "forms/twips.h"
 #include "input.h"
 #include "mute.h"
-#include "wide_text.h"
+#include "window_text.h"
 
 namespace forms::win32 {
 
@@ -116,7 +116,7 @@ void FormWindow::create_window() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     owner_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance,
                              nullptr);
-    CreateWindowExW(kExStyle, kWindowClass, to_wide(form_.text()).c_str(), kStyle, CW_USEDEFAULT,
+    CreateWindowExW(kExStyle, kWindowClass, wide_text(form_.text()).c_str(), kStyle, CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_, nullptr, instance, this);
 }
 

@@ -4,8 +4,8 @@
 
 #include "input.h"
 #include "mute.h"
-#include "wide_text.h"
 #include "window.h"
+#include "window_text.h"
 
 namespace forms::win32 {
 
@@ -108,7 +108,7 @@ void FormWindow::show_new_entry(Widget& widget) {
     freeze(widget);
     if (widget.control.kind() == Kind::ListBox) make_room(widget);
     UINT add = widget.control.kind() == Kind::ListBox ? LB_ADDSTRING : CB_ADDSTRING;
-    std::wstring entry = to_wide(widget.control.items().back());
+    std::wstring entry = wide_text(widget.control.items().back());
     CallWindowProcW(widget.own_procedure, widget.hwnd, add, 0,
                     reinterpret_cast<LPARAM>(entry.c_str()));
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shown_window.h"
-#include "wide_text.h"
+#include "window_text.h"
 
 namespace program_windows {
 namespace {
@@ -14,7 +14,7 @@ std::wstring built_viewer() {
     std::string path = ZORVAN_BIN_DIR "/Zorvan-Server.exe";
     if (path.front() == '/') path = "Z:" + path;
     for (char& c : path) c = c == '/' ? '\\' : c;
-    return forms::win32::to_wide(path);
+    return forms::win32::wide_text(path);
 }
 
 // The first shown dialog box of the process, waited for a few seconds.

@@ -2,7 +2,7 @@
 
 #include "dpi.h"
 #include "forms/twips.h"
-#include "wide_text.h"
+#include "window_text.h"
 
 namespace program_windows {
 

@@ -4,6 +4,7 @@
 // has begun, so a file ending in CR LF has no empty line after it.
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +25,7 @@ class LineBlocks {
     LineBlocks& operator=(const LineBlocks&) = delete;
 
     // Opens only a plain file, without blocking; false for anything else.
-    bool open(std::string_view path);
+    bool open(const std::filesystem::path& path);
     bool is_open() const { return file_ != nullptr; }
     // The next run into `lines`, valid until the next call; false at the end
     // of the file or on a read error.

@@ -2,6 +2,7 @@
 // Reading and writing text files line by line (code page 1251 bytes).
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,14 +11,17 @@
 
 namespace zorvan {
 
+// What ends every line the programs write.
+inline constexpr std::string_view kLineEnd = "\r\n";
+
 // Streams a file's lines with constant memory (unless a line is longer than
 // a block), by the line rules of LineBlocks.
 class LineReader {
   public:
     explicit LineReader(std::size_t block_size = LineBlocks::kBlockSize) : blocks_(block_size) {}
-    explicit LineReader(std::string_view path) { open(path); }
+    explicit LineReader(const std::filesystem::path& path) { open(path); }
 
-    bool open(std::string_view path);  // false when the file cannot be opened
+    bool open(const std::filesystem::path& path);  // false when the file cannot be opened
     bool is_open() const { return blocks_.is_open(); }
     // Next line into `line`; false at end of file or on a read error. The
     // view stays valid until the next call.
@@ -41,8 +45,10 @@ class LineWriter {
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
 
-    bool open(std::string_view path, Mode mode);
+    bool open(const std::filesystem::path& path, Mode mode);
     bool is_open() const { return file_ != nullptr; }
+    // The open file is a plain file, and `path` still names it.
+    bool is_plain_file_at(const std::filesystem::path& path) const;
     bool write(std::string_view text);
     bool flush();  // to the operating system, and on to the disk
     bool close();  // true only when every write, the flush and the close succeeded
@@ -52,12 +58,12 @@ class LineWriter {
     bool failed_ = false;
 };
 
-// Rename `from` over `to`, replacing it whole.
-bool replace_file(std::string_view from, std::string_view to);
-bool remove_file(std::string_view path);
+// Rename `from` over `to`, replacing it whole; true once the new name is on the disk.
+bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to);
+bool remove_file(const std::filesystem::path& path);
 // A file's length in bytes; none when it cannot be asked.
-std::optional<std::uint64_t> file_length(std::string_view path);
+std::optional<std::uint64_t> file_length(const std::filesystem::path& path);
 // Cuts an existing file back to `length` bytes.
-bool cut_file(std::string_view path, std::uint64_t length);
+bool cut_file(const std::filesystem::path& path, std::uint64_t length);
 
 }  // namespace zorvan

@@ -1,6 +1,8 @@
 #pragma once
 // Where the running program lives and how data file paths are formed there.
-#include <string>
+// Both stay in the system's own form (the bytes on Linux, UTF-16 on Windows),
+// so a folder whose name code page 1251 cannot hold still finds its files.
+#include <filesystem>
 #include <string_view>
 
 namespace zorvan {
@@ -13,12 +15,12 @@ inline constexpr char kPathSeparator = '/';
 
 // Full path of the folder holding the running executable (never the working
 // folder): no trailing separator, except for a root ("C:\" or "/").
-std::string program_folder();
+std::filesystem::path program_folder();
 
 // True for a root folder: "X:\" on Windows, "/" on Linux.
-bool is_root_folder(std::string_view folder);
+bool is_root_folder(const std::filesystem::path& folder);
 
-// folder + separator + name, with no test for a trailing separator.
-std::string data_file_path(std::string_view folder, std::string_view name);
+// folder + separator + name (code page 1251), with no test for a trailing separator.
+std::filesystem::path data_file_path(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace zorvan

@@ -1,6 +1,7 @@
 #pragma once
 // The four record files that pass between the programs.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,13 @@ inline constexpr std::string_view kFindingsName = "result.zrx";
 
 // "result" + computer number + ".zrx", for example "result7.zrx".
 std::string computer_findings_name(std::int64_t computer);
+
+// Where the record files lie in a program folder.
+std::filesystem::path games_list_path(const std::filesystem::path& program_folder);
+std::filesystem::path scan_list_path(const std::filesystem::path& program_folder);
+std::filesystem::path findings_path(const std::filesystem::path& program_folder);
+std::filesystem::path computer_findings_path(const std::filesystem::path& program_folder,
+                                             std::int64_t computer);
 
 // Three lines of the scan list.
 struct ScanEntry {
@@ -31,5 +39,8 @@ enum class ScanEntryRead {
 
 // Reads the next entry; only a Whole answer leaves a complete entry.
 ScanEntryRead read_scan_entry(LineReader& reader, ScanEntry& entry);
+
+// Writes the entry's three lines; false when any of them failed.
+bool write_scan_entry(LineWriter& writer, const ScanEntry& entry);
 
 }  // namespace zorvan

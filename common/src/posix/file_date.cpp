@@ -30,10 +30,11 @@ bool is_plain_locale(const std::string& name) {
 
 }  // namespace
 
-std::optional<std::string> modification_date_text(std::string_view path) {
-    if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
+std::optional<std::string> modification_date_text(const std::filesystem::path& file) {
+    const std::string& path = file.native();
+    if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
     struct stat info {};
-    if (stat(cp1251_to_utf8(path).c_str(), &info) != 0) return std::nullopt;
+    if (stat(path.c_str(), &info) != 0) return std::nullopt;
     std::tm local{};
     if (!localtime_r(&info.st_mtime, &local)) return std::nullopt;
     char text[128];

@@ -20,20 +20,25 @@ std::string_view bare_name(std::string_view path) {
 }
 
 // stat follows symbolic links and never opens the file, so FIFOs and devices
-// are only looked at. The UTF-8 path goes into one buffer kept for the
-// thread's life: a scan converts two paths per entry.
+// are only looked at.
+Answer presence_at(const std::string& system_path) {
+    struct stat info {};
+    if (stat(system_path.c_str(), &info) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? Answer::Empty : Answer::Failed;
+    }
+    const std::string_view name = bare_name(system_path);
+    const bool plain = S_ISREG(info.st_mode) && !name.empty() && name.front() != '.';
+    return plain ? Answer::Found : Answer::Empty;
+}
+
+// The UTF-8 path goes into one buffer kept for the thread's life: a scan
+// converts two paths per entry.
 Answer presence(std::string_view path) {
     if (path.empty()) return Answer::Empty;
     if (path.find('\0') != std::string_view::npos) return Answer::Failed;
     thread_local std::string utf8_path;
     cp1251_to_utf8(path, utf8_path);
-    struct stat info {};
-    if (stat(utf8_path.c_str(), &info) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? Answer::Empty : Answer::Failed;
-    }
-    const std::string_view name = bare_name(path);
-    const bool plain = S_ISREG(info.st_mode) && !name.empty() && name.front() != '.';
-    return plain ? Answer::Found : Answer::Empty;
+    return presence_at(utf8_path);
 }
 
 }  // namespace
@@ -46,6 +51,15 @@ Lookup file_lookup(std::string_view path) {
 
 Lookup::Answer file_presence(std::string_view path) {
     return presence(path);
+}
+
+Lookup file_lookup(const std::filesystem::path& file) {
+    const std::string& path = file.native();
+    if (path.empty()) return {Answer::Empty, {}};
+    if (path.find('\0') != std::string::npos) return {Answer::Failed, {}};
+    const Answer answer = presence_at(path);
+    if (answer != Answer::Found) return {answer, {}};
+    return {answer, cp1251(bare_name(path))};
 }
 
 }  // namespace zorvan

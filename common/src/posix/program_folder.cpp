@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "zorvan/cp1251.h"
-
 namespace zorvan {
 namespace {
 
@@ -23,15 +21,15 @@ std::string executable_path() {
 
 }  // namespace
 
-std::string program_folder() {
+std::filesystem::path program_folder() {
     const std::string path = executable_path();
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos || slash == 0) return "/";
-    return cp1251(std::string_view(path).substr(0, slash));
+    return path.substr(0, slash);
 }
 
-bool is_root_folder(std::string_view folder) {
-    return folder == "/";
+bool is_root_folder(const std::filesystem::path& folder) {
+    return folder.native() == "/";
 }
 
 }  // namespace zorvan

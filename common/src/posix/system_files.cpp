@@ -6,30 +6,35 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <optional>
-#include <string>
 
-#include "zorvan/cp1251.h"
+#include "posix/descriptors.h"
 #include "zorvan/line_io.h"
 
 namespace zorvan {
-namespace {
 
-// The path as the system wants it; empty for a path the system cannot hold.
-std::optional<std::string> system_path(std::string_view path) {
-    if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
-    return cp1251_to_utf8(path);
+std::optional<std::string> system_path(const std::filesystem::path& path) {
+    const std::string& name = path.native();
+    if (name.empty() || name.find('\0') != std::string::npos) return std::nullopt;
+    return name;
 }
 
-// Opens without blocking (a FIFO without a writer or reader would otherwise
-// wait forever), then makes the descriptor blocking again for stdio.
 int open_descriptor(const std::string& path, int flags) {
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return -1;
     const int status = fcntl(fd, F_GETFL);
-    if (status >= 0) fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
     return fd;
 }
+
+bool is_plain_file(int fd) {
+    struct stat info {};
+    return fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+namespace {
 
 std::FILE* stream_of(int fd, const char* mode) {
     std::FILE* file = fdopen(fd, mode);
@@ -39,20 +44,19 @@ std::FILE* stream_of(int fd, const char* mode) {
 
 }  // namespace
 
-std::FILE* open_for_reading(std::string_view path) {
+std::FILE* open_for_reading(const std::filesystem::path& path) {
     const auto name = system_path(path);
     if (!name) return nullptr;
     const int fd = open_descriptor(*name, O_RDONLY);
     if (fd < 0) return nullptr;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!is_plain_file(fd)) {
         ::close(fd);
         return nullptr;
     }
     return stream_of(fd, "rb");
 }
 
-std::FILE* open_for_writing(std::string_view path, bool append) {
+std::FILE* open_for_writing(const std::filesystem::path& path, bool append) {
     const auto name = system_path(path);
     if (!name) return nullptr;
     const int fd = open_descriptor(*name, O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC));
@@ -65,25 +69,52 @@ bool sync_to_disk(std::FILE* file) {
     return fsync(fileno(file)) == 0 || errno == EINVAL || errno == EROFS;
 }
 
-bool replace_file(std::string_view from, std::string_view to) {
-    const auto source = system_path(from);
-    const auto target = system_path(to);
-    return source && target && std::rename(source->c_str(), target->c_str()) == 0;
+namespace {
+
+// The folder's entries reach the disk, so that a renamed name survives a power cut.
+bool sync_folder_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
 }
 
-bool remove_file(std::string_view path) {
+}  // namespace
+
+bool is_plain_file(std::FILE* file) {
+    return is_plain_file(fileno(file));
+}
+
+bool names_open_file(const std::filesystem::path& path, std::FILE* file) {
+    struct stat named {
+    }, open{};
+    return stat(path.c_str(), &named) == 0 && fstat(fileno(file), &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const auto source = system_path(from);
+    const auto target = system_path(to);
+    return source && target && std::rename(source->c_str(), target->c_str()) == 0 &&
+           sync_folder_of(*target);
+}
+
+bool remove_file(const std::filesystem::path& path) {
     const auto name = system_path(path);
     return name && ::unlink(name->c_str()) == 0;
 }
 
-std::optional<std::uint64_t> file_length(std::string_view path) {
+std::optional<std::uint64_t> file_length(const std::filesystem::path& path) {
     const auto name = system_path(path);
     struct stat info {};
     if (!name || ::stat(name->c_str(), &info) != 0) return std::nullopt;
     return static_cast<std::uint64_t>(info.st_size);
 }
 
-bool cut_file(std::string_view path, std::uint64_t length) {
+bool cut_file(const std::filesystem::path& path, std::uint64_t length) {
     const auto name = system_path(path);
     return name && ::truncate(name->c_str(), static_cast<off_t>(length)) == 0;
 }

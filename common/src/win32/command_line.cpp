@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "win32/command_tail.h"
-#include "win32/wide_text.h"
+#include "zorvan/wide_text.h"
 
 namespace zorvan {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <windows.h>
 
-#include "win32/wide_text.h"
+#include "zorvan/wide_text.h"
 
 namespace zorvan {
 namespace {
 
-std::optional<SYSTEMTIME> local_modification_time(std::string_view path) {
+std::optional<SYSTEMTIME> local_modification_time(const std::wstring& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExW(wide_text(path).c_str(), GetFileExInfoStandard, &data)) {
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) {
         return std::nullopt;
     }
     SYSTEMTIME universal{};
@@ -23,8 +23,9 @@ std::optional<SYSTEMTIME> local_modification_time(std::string_view path) {
 
 }  // namespace
 
-std::optional<std::string> modification_date_text(std::string_view path) {
-    if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
+std::optional<std::string> modification_date_text(const std::filesystem::path& file) {
+    const std::wstring& path = file.native();
+    if (path.empty() || path.find(L'\0') != std::wstring::npos) return std::nullopt;
     const std::optional<SYSTEMTIME> time = local_modification_time(path);
     if (!time) return std::nullopt;
     wchar_t text[128];

@@ -6,7 +6,7 @@
 
 #include "win32/drive_presence.h"
 #include "win32/path_rules.h"
-#include "win32/wide_text.h"
+#include "zorvan/wide_text.h"
 
 namespace zorvan {
 
@@ -56,19 +56,34 @@ Answer refusal_answer(DWORD error, const std::wstring& path, std::size_t drive_p
     }
 }
 
-}  // namespace
-
-Lookup file_lookup(std::string_view path) {
-    if (const std::optional<Answer> early = answer_before_asking(path)) return {*early, {}};
-    const std::wstring wide = wide_text(path);
+// The file system's answer for a path it is asked about.
+Lookup searched(const std::wstring& wide, std::size_t drive_part) {
     WIN32_FIND_DATAW found{};
     const HANDLE search = FindFirstFileW(wide.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
-        return {refusal_answer(GetLastError(), wide, win32::drive_part_length(path)), {}};
+        return {refusal_answer(GetLastError(), wide, drive_part), {}};
     }
     FindClose(search);
     if (!is_plain_file(found.dwFileAttributes)) return {Answer::Empty, {}};
     return {Answer::Found, narrow_text(found.cFileName)};
+}
+
+}  // namespace
+
+Lookup file_lookup(std::string_view path) {
+    if (const std::optional<Answer> early = answer_before_asking(path)) return {*early, {}};
+    return searched(wide_text(path), win32::drive_part_length(path));
+}
+
+// The program's own files: a path the system made, so only a wildcard (which
+// FindFirstFileW would read as a pattern) or a NUL is refused before asking.
+Lookup file_lookup(const std::filesystem::path& file) {
+    const std::wstring& path = file.native();
+    if (path.empty()) return {Answer::Empty, {}};
+    if (path.find_first_of(std::wstring_view(L"*?\0", 3)) != std::wstring::npos) {
+        return {Answer::Failed, {}};
+    }
+    return searched(path, 0);
 }
 
 Lookup::Answer file_presence(std::string_view path) {

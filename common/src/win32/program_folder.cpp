@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "win32/wide_text.h"
-
 namespace zorvan {
 namespace {
 
@@ -23,19 +21,21 @@ std::wstring executable_path() {
 
 }  // namespace
 
-std::string program_folder() {
+std::filesystem::path program_folder() {
     const std::wstring path = executable_path();
     const std::size_t backslash = path.rfind(L'\\');
-    if (backslash == std::wstring::npos) return narrow_text(path);
-    std::string folder = narrow_text(std::wstring_view(path).substr(0, backslash));
-    if (folder.size() == 2 && folder[1] == ':') folder += '\\';  // a drive root keeps its backslash
+    if (backslash == std::wstring::npos) return path;
+    std::wstring folder = path.substr(0, backslash);
+    if (folder.size() == 2 && folder[1] == L':')
+        folder += L'\\';  // a drive root keeps its backslash
     return folder;
 }
 
-bool is_root_folder(std::string_view folder) {
-    if (folder.size() != 3 || folder[1] != ':' || folder[2] != '\\') return false;
-    const char drive = folder[0];
-    return (drive >= 'A' && drive <= 'Z') || (drive >= 'a' && drive <= 'z');
+bool is_root_folder(const std::filesystem::path& folder) {
+    const std::wstring& text = folder.native();
+    if (text.size() != 3 || text[1] != L':' || text[2] != L'\\') return false;
+    const wchar_t drive = text[0];
+    return (drive >= L'A' && drive <= L'Z') || (drive >= L'a' && drive <= L'z');
 }
 
 }  // namespace zorvan

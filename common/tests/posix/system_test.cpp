@@ -20,9 +20,9 @@ namespace zorvan {
 namespace {
 
 TEST(ProgramFolder, IsTheExecutablesFolderNotTheWorkingOne) {
-    const std::string folder = program_folder();
+    const std::filesystem::path folder = program_folder();
     const auto executable = std::filesystem::canonical("/proc/self/exe");
-    EXPECT_EQ(folder, executable.parent_path().string());
+    EXPECT_EQ(folder.native(), executable.parent_path().native());
     const auto working = std::filesystem::current_path();
     std::filesystem::current_path("/");
     EXPECT_EQ(program_folder(), folder);
@@ -34,8 +34,9 @@ TEST(ProgramFolder, RootAndJoining) {
     EXPECT_TRUE(is_root_folder("/"));
     EXPECT_FALSE(is_root_folder("/home"));
     EXPECT_FALSE(is_root_folder("C:\\"));
-    EXPECT_EQ(data_file_path("/srv/census", "config-s.zrx"), "/srv/census/config-s.zrx");
-    EXPECT_EQ(data_file_path("/", "result7.zrx"), "//result7.zrx") << "no test for the separator";
+    EXPECT_EQ(data_file_path("/srv/census", "config-s.zrx").native(), "/srv/census/config-s.zrx");
+    EXPECT_EQ(data_file_path("/", "result7.zrx").native(), "//result7.zrx")
+        << "no test for the separator";
 }
 
 TEST(ModificationDateText, GivesTheDateAlone) {

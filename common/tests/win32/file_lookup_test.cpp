@@ -4,10 +4,10 @@
 #include <windows.h>
 
 #include "lookup_cases.h"
-#include "win32/wide_text.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/line_io.h"
 #include "zorvan/testing/temp_folder.h"
+#include "zorvan/wide_text.h"
 
 namespace zorvan {
 namespace {
@@ -121,7 +121,7 @@ TEST_F(WindowsLookup, OddPathsNeverMatch) {
 TEST_F(WindowsLookup, CyrillicNameIsConverted) {
     const std::string name = cp1251("Игра.exe");
     LineWriter writer;
-    ASSERT_TRUE(writer.open(folder.path(name), LineWriter::Mode::Write));
+    ASSERT_TRUE(writer.open(folder.fs_path(name), LineWriter::Mode::Write));
     ASSERT_TRUE(writer.close());
     const Lookup lookup = file_lookup(folder.path(cp1251("игра.EXE")));
     EXPECT_TRUE(lookup.found());

@@ -5,35 +5,35 @@
 #include <filesystem>
 
 #include "win32/command_tail.h"
-#include "win32/wide_text.h"
 #include "zorvan/command_line.h"
 #include "zorvan/file_date.h"
 #include "zorvan/file_lookup.h"
 #include "zorvan/line_io.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/testing/temp_folder.h"
+#include "zorvan/wide_text.h"
 
 namespace zorvan {
 namespace {
 
 TEST(ProgramFolder, IsTheExecutablesFolderNotTheWorkingOne) {
-    const std::string folder = program_folder();
+    const std::filesystem::path folder = program_folder();
     const auto working = std::filesystem::current_path();
     std::filesystem::current_path("C:\\");
     EXPECT_EQ(program_folder(), folder);
     std::filesystem::current_path(working);
-    EXPECT_NE(folder.back(), '\\');
-    EXPECT_TRUE(file_lookup(data_file_path(folder, "zorvan_common_test.exe")).found()) << folder;
+    EXPECT_NE(folder.native().back(), L'\\');
+    EXPECT_TRUE(file_lookup(data_file_path(folder, "zorvan_common_test.exe")).found());
 }
 
 TEST(ProgramFolder, RootAndJoining) {
-    EXPECT_TRUE(is_root_folder("C:\\"));
-    EXPECT_TRUE(is_root_folder("d:\\"));
-    EXPECT_FALSE(is_root_folder("C:\\Census"));
-    EXPECT_FALSE(is_root_folder("C:"));
-    EXPECT_FALSE(is_root_folder("/"));
-    EXPECT_EQ(data_file_path("C:\\Census", "config-s.zrx"), "C:\\Census\\config-s.zrx");
-    EXPECT_EQ(data_file_path("C:\\", "result7.zrx"), "C:\\\\result7.zrx")
+    EXPECT_TRUE(is_root_folder(L"C:\\"));
+    EXPECT_TRUE(is_root_folder(L"d:\\"));
+    EXPECT_FALSE(is_root_folder(L"C:\\Census"));
+    EXPECT_FALSE(is_root_folder(L"C:"));
+    EXPECT_FALSE(is_root_folder(L"/"));
+    EXPECT_EQ(data_file_path(L"C:\\Census", "config-s.zrx").native(), L"C:\\Census\\config-s.zrx");
+    EXPECT_EQ(data_file_path(L"C:\\", "result7.zrx").native(), L"C:\\\\result7.zrx")
         << "no test for the separator";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Platform services beside the control model, one narrow operation each.
 // Every program gets them through Services, so tests can put recording fakes in.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,7 +54,10 @@ struct FileChoice {
 class FileDialog {
   public:
     virtual ~FileDialog() = default;
-    virtual FileChoice choose(const FileFilter& filter, std::string_view initial_folder) = 0;
+    // It opens in `initial_folder`, given in the system's own form (it may be
+    // the program's folder, whose name code page 1251 need not hold).
+    virtual FileChoice choose(const FileFilter& filter,
+                              const std::filesystem::path& initial_folder) = 0;
 };
 
 struct Services {

@@ -15,7 +15,7 @@
 #include "forms/services.h"
 #include "forms/twips.h"
 #include "one_window_at_a_time.h"
-#include "wide_text.h"
+#include "window_text.h"
 #include "zorvan/cp1251.h"
 
 namespace {
@@ -30,7 +30,7 @@ const unsigned char kPixels[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255}
 const forms::Picture kPicture{2, 2, kPixels};
 
 std::wstring wide(const char* utf8) {
-    return forms::win32::to_wide(zorvan::cp1251(utf8));
+    return forms::win32::wide_text(zorvan::cp1251(utf8));
 }
 
 class WindowTest : public ::testing::Test {
@@ -433,7 +433,7 @@ TEST(FileDialogTest, GivesTheChosenPathInCodePage1251OrNothingWhenCancelled) {
     const forms::FileChoice unstorable = choose_in_dialog(foreign, IDOK);
     DeleteFileW(path.c_str());
     DeleteFileW(foreign.c_str());
-    EXPECT_EQ(forms::win32::to_wide(chosen.path), path);
+    EXPECT_EQ(forms::win32::wide_text(chosen.path), path);
     EXPECT_EQ(chosen.path.substr(chosen.path.size() - 8), zorvan::cp1251("игра.exe"));
     EXPECT_FALSE(chosen.unstorable);
     EXPECT_EQ(unstorable.path, "") << "a path code page 1251 cannot hold would name another file";

@@ -44,10 +44,11 @@ class ScriptedFileDialog : public FileDialog {
   public:
     struct Request {
         FileFilter filter;
-        std::string initial_folder;
+        std::filesystem::path initial_folder;
     };
-    FileChoice choose(const FileFilter& filter, std::string_view initial_folder) override {
-        requests.push_back({filter, std::string(initial_folder)});
+    FileChoice choose(const FileFilter& filter,
+                      const std::filesystem::path& initial_folder) override {
+        requests.push_back({filter, initial_folder});
         if (answers.empty()) return {};
         FileChoice answer = answers.front();
         answers.pop_front();

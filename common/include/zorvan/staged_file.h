@@ -1,11 +1,11 @@
 #pragma once
 // The operating system's side of a file written under a temporary name: every
-// write lands whole or is reported, and the file can be cut back to a length
-// that is known to be good. Paths are code page 1251 texts.
+// write lands whole or is reported.
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
-namespace zorvan::client {
+namespace zorvan {
 
 class StagedFile {
   public:
@@ -14,10 +14,10 @@ class StagedFile {
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
-    bool create(std::string_view path);  // created, or emptied when it exists
+    // A new file: whatever stood under the name (a file, a link, a FIFO) is
+    // removed first, and nothing is followed or written through.
+    bool create(const std::filesystem::path& path);
     bool write_all(std::string_view bytes);
-    // Cuts the file to `length` bytes and goes on writing from there.
-    bool truncate(std::uint64_t length);
     // True only when the data reached the disk and the close succeeded; the
     // file is closed either way.
     bool sync_and_close();
@@ -29,6 +29,6 @@ class StagedFile {
 
 // True when `path` names nothing yet, or a plain file this process may write:
 // what a file must allow before a run may put a new one in its place.
-bool may_replace(std::string_view path);
+bool may_replace(const std::filesystem::path& path);
 
-}  // namespace zorvan::client
+}  // namespace zorvan

@@ -1,18 +1,12 @@
+#include "zorvan/staged_file.h"
+
 #include <windows.h>
 
 #include <string>
 
-#include "staged_file.h"
-#include "zorvan/cp1251.h"
-
-namespace zorvan::client {
+namespace zorvan {
 
 namespace {
-
-std::wstring native_path(std::string_view path) {
-    const std::u16string wide = cp1251_to_utf16(path);
-    return std::wstring(wide.begin(), wide.end());
-}
 
 HANDLE as_handle(std::intptr_t handle) {
     return reinterpret_cast<HANDLE>(handle);
@@ -20,11 +14,17 @@ HANDLE as_handle(std::intptr_t handle) {
 
 }  // namespace
 
-bool StagedFile::create(std::string_view path) {
+bool StagedFile::create(const std::filesystem::path& path) {
     close();
-    if (path.find('\0') != std::string_view::npos) return false;
-    const HANDLE file = CreateFileW(native_path(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
-                                    nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (path.native().find(L'\0') != std::wstring::npos) return false;
+    // Always a new file of our own: a link or file left under the name goes
+    // first, and the exclusive create opens no reparse point it might meet.
+    const std::wstring& name = path.native();
+    // DeleteFileW removes a symbolic link itself, never its target.
+    if (!DeleteFileW(name.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) return false;
+    const HANDLE file =
+        CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     handle_ = reinterpret_cast<std::intptr_t>(file);
     return true;
@@ -43,14 +43,6 @@ bool StagedFile::write_all(std::string_view bytes) {
     return true;
 }
 
-bool StagedFile::truncate(std::uint64_t length) {
-    if (handle_ == -1) return false;
-    LARGE_INTEGER at;
-    at.QuadPart = static_cast<LONGLONG>(length);
-    return SetFilePointerEx(as_handle(handle_), at, nullptr, FILE_BEGIN) &&
-           SetEndOfFile(as_handle(handle_));
-}
-
 bool StagedFile::sync_and_close() {
     if (handle_ == -1) return false;
     const bool synced = FlushFileBuffers(as_handle(handle_)) != 0;
@@ -65,9 +57,9 @@ void StagedFile::close() {
     handle_ = -1;
 }
 
-bool may_replace(std::string_view path) {
-    if (path.find('\0') != std::string_view::npos) return false;
-    const std::wstring native = native_path(path);
+bool may_replace(const std::filesystem::path& path) {
+    const std::wstring& native = path.native();
+    if (native.find(L'\0') != std::wstring::npos) return false;
     const DWORD attributes = GetFileAttributesW(native.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
@@ -79,4 +71,4 @@ bool may_replace(std::string_view path) {
     return true;
 }
 
-}  // namespace zorvan::client
+}  // namespace zorvan

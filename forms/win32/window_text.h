@@ -1,13 +1,15 @@
 #pragma once
-// Between the programs' code page 1251 texts and the UTF-16 of the "W" calls.
+// The texts of windows and controls, and typed characters, in the programs'
+// code page 1251 (the conversion itself is zorvan/wide_text.h).
 #include <string>
 #include <string_view>
 
 #include "windows_api.h"
+#include "zorvan/wide_text.h"
 
 namespace forms::win32 {
 
-std::wstring to_wide(std::string_view cp1251_text);
+using zorvan::wide_text;
 
 struct NarrowText {
     std::string text;         // code page 1251

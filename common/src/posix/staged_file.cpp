@@ -1,0 +1,60 @@
+#include "zorvan/staged_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "posix/descriptors.h"
+
+namespace zorvan {
+
+bool StagedFile::create(const std::filesystem::path& path) {
+    close();
+    const auto name = system_path(path);
+    if (!name) return false;
+    // Always a new file of our own: a link, FIFO or file left under the name
+    // goes first, and the exclusive create fails rather than follow anything.
+    if (::unlink(name->c_str()) != 0 && errno != ENOENT) return false;
+    const int fd = open_descriptor(*name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (fd < 0) return false;
+    handle_ = fd;
+    return true;
+}
+
+bool StagedFile::write_all(std::string_view bytes) {
+    if (handle_ < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(static_cast<int>(handle_), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool StagedFile::sync_and_close() {
+    if (handle_ < 0) return false;
+    const bool synced = ::fsync(static_cast<int>(handle_)) == 0;
+    const bool closed = ::close(static_cast<int>(handle_)) == 0;
+    handle_ = -1;
+    return synced && closed;
+}
+
+void StagedFile::close() {
+    if (handle_ < 0) return;
+    ::close(static_cast<int>(handle_));
+    handle_ = -1;
+}
+
+bool may_replace(const std::filesystem::path& path) {
+    const auto name = system_path(path);
+    if (!name) return false;
+    const int fd = open_descriptor(*name, O_WRONLY);
+    if (fd < 0) return errno == ENOENT;
+    const bool plain = is_plain_file(fd);
+    ::close(fd);
+    return plain;
+}
+
+}  // namespace zorvan
