@@ -85,9 +85,15 @@ bool FormWindow::running() const {
     return window_->shown() && !form_.ended();
 }
 
+// Asked once per entry while a list is refilled, so the last widget found is
+// kept at hand; a widget lives as long as its window.
 Fl_Widget* FormWindow::widget(const Control& control) const {
+    if (&control == last_control_) return last_widget_;
     auto found = widgets_.find(&control);
-    return found == widgets_.end() ? nullptr : found->second;
+    if (found == widgets_.end()) return nullptr;
+    last_control_ = &control;
+    last_widget_ = found->second;
+    return last_widget_;
 }
 
 Control* FormWindow::control_of(const Fl_Widget* widget) const {
@@ -127,6 +133,13 @@ void FormWindow::changed(Control& control, Aspect aspect) {
     }
     Fl_Widget* target = widget(control);
     if (target == nullptr) return;
+    // A list box draws from the model's entries: one added while the list is
+    // to be drawn whole anyway asks nothing more, so a refill of a million
+    // entries costs no more than this test each.
+    if (aspect == Aspect::ItemAdded && control.kind() == Kind::ListBox &&
+        (target->damage() & FL_DAMAGE_ALL) != 0) {
+        return;
+    }
     switch (aspect) {
         case Aspect::Text:
             mirror_text(*target, control);

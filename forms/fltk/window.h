@@ -73,6 +73,8 @@ class FormWindow final : public Observer {
     std::unique_ptr<Fl_Double_Window> window_;
     std::map<const Control*, Fl_Widget*> widgets_;
     std::map<const Fl_Widget*, Control*> controls_;
+    mutable const Control* last_control_ = nullptr;  // the last widget() answer
+    mutable Fl_Widget* last_widget_ = nullptr;
     std::deque<Binding> bindings_;  // a deque: callbacks keep pointers into it
     std::deque<PendingAction> pending_;
     bool flushing_ = false;
