@@ -1,9 +1,9 @@
 #include "room.h"
 
-#include <chrono>
 #include <filesystem>
 #include <vector>
 
+#include "zorvan/file_date.h"
 #include "zorvan/file_lookup.h"
 #include "zorvan/line_io.h"
 #include "zorvan/program_folder.h"
@@ -18,14 +18,6 @@ bool read_lines(const std::filesystem::path& path, std::vector<std::string>& lin
     if (!reader.open(path)) return false;
     for (std::string line; reader.next(line);) lines.push_back(line);
     return !reader.failed();
-}
-
-std::optional<std::int64_t> modification_seconds(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(path, error);
-    if (error) return std::nullopt;
-    const auto system_time = std::chrono::file_clock::to_sys(written);
-    return std::chrono::duration_cast<std::chrono::seconds>(system_time.time_since_epoch()).count();
 }
 
 // False when the file is there but its time or its lines cannot be read.

@@ -1,5 +1,6 @@
 #pragma once
-// A file's last-modification date as the regional short date.
+// A file's last-modification time: as seconds, and as the regional short date.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,5 +10,8 @@ namespace zorvan {
 // Windows: the user's short date format; Linux: the LC_TIME locale's date
 // (dd.mm.yyyy in the C locale). Empty when the file cannot be examined.
 std::optional<std::string> modification_date_text(const std::filesystem::path& path);
+
+// Seconds since 1970-01-01 UTC; empty when the file cannot be examined.
+std::optional<std::int64_t> modification_seconds(const std::filesystem::path& path);
 
 }  // namespace zorvan

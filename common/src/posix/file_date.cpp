@@ -30,13 +30,20 @@ bool is_plain_locale(const std::string& name) {
 
 }  // namespace
 
-std::optional<std::string> modification_date_text(const std::filesystem::path& file) {
+std::optional<std::int64_t> modification_seconds(const std::filesystem::path& file) {
     const std::string& path = file.native();
     if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) return std::nullopt;
+    return static_cast<std::int64_t>(info.st_mtime);
+}
+
+std::optional<std::string> modification_date_text(const std::filesystem::path& file) {
+    const std::optional<std::int64_t> seconds = modification_seconds(file);
+    if (!seconds) return std::nullopt;
+    const std::time_t written = static_cast<std::time_t>(*seconds);
     std::tm local{};
-    if (!localtime_r(&info.st_mtime, &local)) return std::nullopt;
+    if (!localtime_r(&written, &local)) return std::nullopt;
     char text[128];
     const bool plain = is_plain_locale(time_locale_name());
     const std::size_t length =

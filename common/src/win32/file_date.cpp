@@ -7,14 +7,20 @@
 namespace zorvan {
 namespace {
 
-std::optional<SYSTEMTIME> local_modification_time(const std::wstring& path) {
+std::optional<FILETIME> written_at(const std::filesystem::path& file) {
+    const std::wstring& path = file.native();
+    if (path.empty() || path.find(L'\0') != std::wstring::npos) return std::nullopt;
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) {
-        return std::nullopt;
-    }
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    return data.ftLastWriteTime;
+}
+
+std::optional<SYSTEMTIME> local_modification_time(const std::filesystem::path& file) {
+    const std::optional<FILETIME> written = written_at(file);
+    if (!written) return std::nullopt;
     SYSTEMTIME universal{};
     SYSTEMTIME local{};
-    if (!FileTimeToSystemTime(&data.ftLastWriteTime, &universal) ||
+    if (!FileTimeToSystemTime(&*written, &universal) ||
         !SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local)) {
         return std::nullopt;
     }
@@ -23,10 +29,18 @@ std::optional<SYSTEMTIME> local_modification_time(const std::wstring& path) {
 
 }  // namespace
 
+// FILETIME counts 100 ns steps from 1601-01-01 UTC.
+std::optional<std::int64_t> modification_seconds(const std::filesystem::path& file) {
+    const std::optional<FILETIME> written = written_at(file);
+    if (!written) return std::nullopt;
+    constexpr std::int64_t kSteps = 10'000'000, kFrom1601To1970 = 11'644'473'600;
+    const auto steps = (static_cast<std::int64_t>(written->dwHighDateTime) << 32) |
+                       static_cast<std::int64_t>(written->dwLowDateTime);
+    return steps / kSteps - kFrom1601To1970;
+}
+
 std::optional<std::string> modification_date_text(const std::filesystem::path& file) {
-    const std::wstring& path = file.native();
-    if (path.empty() || path.find(L'\0') != std::wstring::npos) return std::nullopt;
-    const std::optional<SYSTEMTIME> time = local_modification_time(path);
+    const std::optional<SYSTEMTIME> time = local_modification_time(file);
     if (!time) return std::nullopt;
     wchar_t text[128];
     const int length =

@@ -39,7 +39,7 @@ TEST(ProgramFolder, RootAndJoining) {
         << "no test for the separator";
 }
 
-TEST(ModificationDateText, GivesTheDateAlone) {
+TEST(ModificationDate, GivesTheDateAloneAndTheSeconds) {
     setenv("LC_ALL", "C.UTF-8", 1);  // read once, at the first call; Debian's default
     testing::TempFolder folder;
     folder.write("config-s.zrx", "Doom\r\n");
@@ -51,6 +51,8 @@ TEST(ModificationDateText, GivesTheDateAlone) {
     EXPECT_EQ(modification_date_text(folder.path("config-s.zrx")), "15.10.2002");
     EXPECT_EQ(modification_date_text(folder.path("missing.zrx")), std::nullopt);
     EXPECT_EQ(modification_date_text(""), std::nullopt);
+    EXPECT_EQ(modification_seconds(folder.path("config-s.zrx")), std::mktime(&local));
+    EXPECT_EQ(modification_seconds(folder.path("missing.zrx")), std::nullopt);
 }
 
 TEST(ArgumentText, JoinsTheArgumentsWithBlanks) {

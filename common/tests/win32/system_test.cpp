@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <ctime>
 #include <filesystem>
 
 #include "win32/command_tail.h"
@@ -51,7 +52,7 @@ void set_local_time(const std::string& path, WORD hour) {
     CloseHandle(file);
 }
 
-TEST(ModificationDateText, GivesTheUsersShortDate) {
+TEST(ModificationDate, GivesTheUsersShortDateAndTheSeconds) {
     testing::TempFolder folder;
     folder.write("config-s.zrx", "Doom\r\n");
     set_local_time(folder.path("config-s.zrx"), 15);
@@ -62,6 +63,19 @@ TEST(ModificationDateText, GivesTheUsersShortDate) {
     EXPECT_EQ(text, narrow_text(expected));
     EXPECT_NE(text.value_or("").find("2002"), std::string::npos) << text.value_or("");
     EXPECT_EQ(modification_date_text(folder.path("missing.zrx")), std::nullopt);
+
+    // The seconds since 1970 read back as the same local time of day.
+    const std::optional<std::int64_t> seconds = modification_seconds(folder.path("config-s.zrx"));
+    ASSERT_TRUE(seconds);
+    const std::time_t written = static_cast<std::time_t>(*seconds);
+    std::tm local{};
+    ASSERT_EQ(localtime_s(&local, &written), 0);
+    EXPECT_EQ(local.tm_year + 1900, 2002);
+    EXPECT_EQ(local.tm_mon + 1, 10);
+    EXPECT_EQ(local.tm_mday, 15);
+    EXPECT_EQ(local.tm_hour, 15);
+    EXPECT_EQ(local.tm_min, 35);
+    EXPECT_EQ(modification_seconds(folder.path("missing.zrx")), std::nullopt);
 }
 
 TEST(ArgumentText, IsTheTailAfterTheProgramName) {
