@@ -49,8 +49,8 @@ ExitStatus scan_run(forms::MessageBox& message_box, forms::Beep& beep, const Run
 
     LineReader scan_list;
     if (!scan_list.open(scan_list_path)) return kFailed;
-    FindingsFile findings;
-    if (!findings.open(findings_path)) return kFailed;
+    FindingsFile findings(findings_path);
+    if (!findings.open()) return kFailed;
     return scan_entries(scan_list, findings);
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// A file replaced whole: written under a temporary name beside it ("….part")
+// and put in its place only when complete on the disk, so that a killed run,
+// a full disk or a reader copying meanwhile never sees a half-written file.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "zorvan/staged_file.h"
+
+namespace zorvan {
+
+class ReplacedFile {
+  public:
+    explicit ReplacedFile(std::filesystem::path path);
+    ~ReplacedFile();  // a file not put in place is thrown away; the old one stays
+    ReplacedFile(const ReplacedFile&) = delete;
+    ReplacedFile& operator=(const ReplacedFile&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // False when the file may not be replaced (a folder, a read-only file) or
+    // the temporary file cannot be made.
+    bool open();
+    // Gathers text and hands it to the system in chunks; false once any part
+    // could not be stored, after which nothing more is stored.
+    bool write(std::string_view text);
+    // True only when every write reached the disk and the file was closed.
+    bool finish();
+    // Renames the finished file over the old one.
+    bool put_in_place();
+
+  private:
+    bool store_pending();
+
+    std::filesystem::path path_;
+    std::filesystem::path temporary_path_;
+    StagedFile file_;
+    std::string pending_;  // text not yet handed to the system
+    bool open_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace zorvan
