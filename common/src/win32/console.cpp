@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "console.h"
+#include "zorvan/console.h"
 
-namespace zorvan::report {
+namespace zorvan {
 
 namespace {
 
@@ -41,4 +41,4 @@ void print_error_line(std::string_view utf8) {
     write_line(STD_ERROR_HANDLE, utf8);
 }
 
-}  // namespace zorvan::report
+}  // namespace zorvan
