@@ -1,12 +1,17 @@
-// Windows copiers are this program started again as
-//   Zorvan-Collect.exe --copier NUMBER SOURCE
-// with its standard input and output as its channel to the run and NUL as its
-// error stream, inheriting no other handle: a copier left behind holds none of
-// the run's streams. The run looks at every channel in turn (anonymous pipes
-// cannot be waited on together) and ends a silent copier with TerminateProcess.
+// Windows copies every source in one copier process, one thread per source:
+//   Zorvan-Collect.exe --copier
+// (a process per source would cost the run more time to start than a room
+// of stalled sources may take). Its standard input and output are its
+// channel to the run: first the sources, each as its length and its UTF-16
+// characters, then messages of a computer's number and one byte each way.
+// It inherits no other handle. A stalled thread holds only the copier process,
+// which the run ends with TerminateProcess once every other computer is done.
 #include <windows.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "copier.h"
 #include "copiers.h"
@@ -20,25 +25,106 @@ namespace {
 
 using Clock = CopyWatch::Clock;
 constexpr wchar_t kCopierOption[] = L"--copier";
+constexpr SIZE_T kThreadStack = 256 * 1024;
 
-class StreamChannel final : public CopierChannel {
+// ---- the copier process ----
+
+// The run's word for each computer, from the reader of standard input.
+struct GoWords {
+    std::vector<HANDLE> said;  // an event per computer, set by the run's word or its end
+    std::vector<char> words;   // kGo, or 0 when the run is gone
+};
+
+class ComputerChannel final : public CopierChannel {
   public:
+    ComputerChannel(int computer, GoWords& go) : computer_(computer), go_(go) {}
     void send(char byte) override {
-        DWORD written = 0;
-        WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), &byte, 1, &written, nullptr);
+        const char message[2] = {static_cast<char>(computer_), byte};
+        DWORD written = 0;  // a pipe write of two bytes is never split
+        WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), message, 2, &written, nullptr);
     }
     bool wait_for_go() override {
-        char byte = 0;
-        DWORD got = 0;
-        return ReadFile(GetStdHandle(STD_INPUT_HANDLE), &byte, 1, &got, nullptr) && got == 1 &&
-               byte == kGo;
+        WaitForSingleObject(go_.said[computer_], INFINITE);
+        return go_.words[computer_] == kGo;
     }
+
+  private:
+    int computer_;
+    GoWords& go_;
 };
+
+DWORD WINAPI read_go_words(void* context) {
+    GoWords& go = *static_cast<GoWords*>(context);
+    unsigned char message[2];
+    DWORD got = 0;
+    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), message, 2, &got, nullptr) && got == 2) {
+        if (message[0] >= go.said.size()) continue;
+        go.words[message[0]] = static_cast<char>(message[1]);
+        SetEvent(go.said[message[0]]);
+    }
+    for (HANDLE said : go.said) SetEvent(said);  // the run is gone: no copy is put in place
+    return 0;
+}
+
+struct SourceCopy {
+    CopyJob job;
+    ComputerChannel channel;
+};
+
+DWORD WINAPI copy_one(void* context) {
+    SourceCopy& copy = *static_cast<SourceCopy*>(context);
+    copy_source(copy.job.source, copy.job.target, copy.channel);
+    return 0;
+}
+
+bool read_all(void* into, DWORD size) {
+    DWORD got = 0;
+    return ReadFile(GetStdHandle(STD_INPUT_HANDLE), into, size, &got, nullptr) && got == size;
+}
+
+// The sources of computers 1, 2, ... as the run sent them.
+std::vector<NativeText> read_sources() {
+    std::vector<NativeText> sources;
+    std::uint32_t count = 0, length = 0;
+    if (!read_all(&count, sizeof count)) return sources;
+    for (std::uint32_t i = 0; i < count && read_all(&length, sizeof length); ++i) {
+        NativeText source(length, L'\0');
+        if (!read_all(source.data(), length * sizeof(wchar_t))) break;
+        sources.push_back(std::move(source));
+    }
+    return sources;
+}
+
+int run_copier() {
+    const std::vector<NativeText> sources = read_sources();
+    const int count = static_cast<int>(sources.size());
+    GoWords go;
+    for (int computer = 0; computer <= count; ++computer)
+        go.said.push_back(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    go.words.assign(static_cast<std::size_t>(count) + 1, 0);
+    CreateThread(nullptr, kThreadStack, read_go_words, &go, STACK_SIZE_PARAM_IS_A_RESERVATION,
+                 nullptr);
+    const std::filesystem::path folder = program_folder();
+    std::vector<std::unique_ptr<SourceCopy>> copies;
+    std::vector<HANDLE> threads;
+    for (int computer = 1; computer <= count; ++computer) {
+        copies.push_back(std::make_unique<SourceCopy>(SourceCopy{
+            {computer, sources[computer - 1], computer_findings_path(folder, computer)},
+            ComputerChannel(computer, go)}));
+        threads.push_back(CreateThread(nullptr, kThreadStack, copy_one, copies.back().get(),
+                                       STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
+    }
+    for (HANDLE thread : threads) WaitForSingleObject(thread, INFINITE);
+    return 0;
+}
+
+// ---- the run ----
 
 std::wstring program_path() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length < path.size()) return path.substr(0, length);
         path.resize(path.size() * 2);
     }
@@ -51,20 +137,6 @@ std::wstring quoted(const std::wstring& argument) {
     while (backslashes < argument.size() && argument[argument.size() - 1 - backslashes] == L'\\')
         ++backslashes;
     return L"\"" + argument + std::wstring(backslashes, L'\\') + L"\"";
-}
-
-struct Copier {
-    HANDLE process = nullptr;
-    HANDLE status = nullptr;  // what the copier says, read here
-    HANDLE go = nullptr;      // the run's word to it
-    CopyWatch watch;
-};
-
-void close_channel(Copier& copier) {
-    for (HANDLE* handle : {&copier.status, &copier.go, &copier.process}) {
-        if (*handle) CloseHandle(*handle);
-        *handle = nullptr;
-    }
 }
 
 // A pipe whose one end (`inherited_end`: 0 read, 1 write) the copier gets.
@@ -81,87 +153,7 @@ HANDLE inheritable_null() {
                        &inherit, OPEN_EXISTING, 0, nullptr);
 }
 
-bool start_process(const CopyJob& job, HANDLE input, HANDLE output, HANDLE error,
-                   HANDLE& process) {
-    const std::wstring program = program_path();
-    std::wstring line = quoted(program) + L" " + kCopierOption + L" " +
-                        std::to_wstring(job.computer) + L" " + quoted(job.source.native());
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = input;
-    startup.hStdOutput = output;
-    startup.hStdError = error;
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS,
-                        nullptr, nullptr, &startup, &started))
-        return false;
-    CloseHandle(started.hThread);
-    process = started.hProcess;
-    return true;
-}
-
-Copier start(const CopyJob& job, HANDLE null) {
-    Copier copier{nullptr, nullptr, nullptr, CopyWatch(Clock::now())};
-    HANDLE status[2]{}, go[2]{};
-    const bool piped = make_pipe(status, 1) && make_pipe(go, 0);
-    const bool started = piped && start_process(job, go[0], status[1], null, copier.process);
-    for (HANDLE end : {status[1], go[0]})
-        if (end) CloseHandle(end);
-    copier.status = status[0];
-    copier.go = go[1];
-    if (!started) {
-        close_channel(copier);
-        copier.watch.take(static_cast<char>(Outcome::NotStarted), Clock::now());
-    }
-    return copier;
-}
-
-// Reads what has arrived; true when anything had.
-bool read_from(Copier& copier) {
-    DWORD available = 0;
-    if (!PeekNamedPipe(copier.status, nullptr, 0, nullptr, &available, nullptr)) {
-        copier.watch.channel_closed();
-        close_channel(copier);
-        return true;
-    }
-    if (available == 0) return false;
-    char bytes[256];
-    DWORD got = 0;
-    ReadFile(copier.status, bytes, available < sizeof bytes ? available : sizeof bytes, &got,
-             nullptr);
-    const Clock::time_point now = Clock::now();
-    for (DWORD i = 0; i < got; ++i) {
-        DWORD written = 0;
-        if (copier.watch.take(bytes[i], now) && !WriteFile(copier.go, &kGo, 1, &written, nullptr))
-            copier.watch.channel_closed();
-    }
-    if (copier.watch.ended()) close_channel(copier);
-    return true;
-}
-
-void give_up_if_silent(Copier& copier, Clock::duration timeout) {
-    const auto deadline = copier.watch.deadline(timeout);
-    if (!deadline || *deadline > Clock::now()) return;
-    TerminateProcess(copier.process, 1);
-    copier.watch.give_up();
-    close_channel(copier);
-}
-
-// One look at every copier still going; false when none is.
-bool look_round(std::vector<Copier>& copiers, Clock::duration timeout) {
-    bool going = false, heard = false;
-    for (Copier& copier : copiers) {
-        if (copier.watch.ended()) continue;
-        going = true;
-        heard = read_from(copier) || heard;
-        if (!copier.watch.ended()) give_up_if_silent(copier, timeout);
-    }
-    if (going && !heard) Sleep(1);
-    return going;
-}
-
-// The run's own streams are no copier's: only the handles given to each are inherited.
+// The run's own streams are not the copier's: only the handles given to it are inherited.
 void keep_streams_to_this_process() {
     for (DWORD stream : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
         const HANDLE handle = GetStdHandle(stream);
@@ -170,28 +162,150 @@ void keep_streams_to_this_process() {
     }
 }
 
+class CopierProcess {
+  public:
+    CopierProcess() = default;
+    ~CopierProcess() {
+        for (HANDLE handle : {status_, go_, process_})
+            if (handle) CloseHandle(handle);
+    }
+    CopierProcess(const CopierProcess&) = delete;
+    CopierProcess& operator=(const CopierProcess&) = delete;
+
+    bool start(const std::vector<CopyJob>& jobs);
+    // The messages that have arrived, two bytes each; false once the channel is closed.
+    bool take_arrived(std::string& messages);
+    void say_go(int computer) {
+        const char message[2] = {static_cast<char>(computer), kGo};
+        send(message, 2);
+    }
+    void end() { TerminateProcess(process_, 1); }
+
+  private:
+    bool send(const void* bytes, std::size_t size);
+    bool send_sources(const std::vector<CopyJob>& jobs);
+
+    HANDLE process_ = nullptr;
+    HANDLE status_ = nullptr;  // what the copier says, read here
+    HANDLE go_ = nullptr;      // the run's word to it
+};
+
+bool CopierProcess::start(const std::vector<CopyJob>& jobs) {
+    keep_streams_to_this_process();
+    HANDLE status[2]{}, go[2]{};
+    const HANDLE null = inheritable_null();
+    if (!make_pipe(status, 1) || !make_pipe(go, 0)) return false;
+    const std::wstring program = program_path();
+    std::wstring line = quoted(program) + L" " + kCopierOption;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = go[0];
+    startup.hStdOutput = status[1];
+    startup.hStdError = null;
+    PROCESS_INFORMATION started{};
+    const bool ok = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
+                                   DETACHED_PROCESS, nullptr, nullptr, &startup, &started);
+    for (HANDLE end : {status[1], go[0], null})
+        if (end && end != INVALID_HANDLE_VALUE) CloseHandle(end);
+    status_ = status[0];
+    go_ = go[1];
+    if (!ok) return false;
+    CloseHandle(started.hThread);
+    process_ = started.hProcess;
+    return send_sources(jobs);
+}
+
+bool CopierProcess::send(const void* bytes, std::size_t size) {
+    DWORD written = 0;
+    return WriteFile(go_, bytes, static_cast<DWORD>(size), &written, nullptr) && written == size;
+}
+
+bool CopierProcess::send_sources(const std::vector<CopyJob>& jobs) {
+    const auto count = static_cast<std::uint32_t>(jobs.size());
+    bool sent = send(&count, sizeof count);
+    for (const CopyJob& job : jobs) {
+        const NativeText& source = job.source.native();
+        const auto length = static_cast<std::uint32_t>(source.size());
+        sent = sent && send(&length, sizeof length) &&
+               send(source.data(), source.size() * sizeof(wchar_t));
+    }
+    return sent;
+}
+
+bool CopierProcess::take_arrived(std::string& messages) {
+    DWORD available = 0;
+    if (!PeekNamedPipe(status_, nullptr, 0, nullptr, &available, nullptr)) return false;
+    if (available == 0) return true;
+    const std::size_t had = messages.size();
+    messages.resize(had + available);
+    DWORD got = 0;
+    if (!ReadFile(status_, messages.data() + had, available, &got, nullptr)) return false;
+    messages.resize(had + got);
+    return true;
+}
+
+struct Room {
+    std::vector<CopyWatch> watches;  // index 0 unused: computers count from 1
+    bool done() const {
+        for (std::size_t i = 1; i < watches.size(); ++i)
+            if (!watches[i].ended()) return false;
+        return true;
+    }
+};
+
+// Hands every whole message that arrived to its computer's watch.
+void hand_on(std::string& messages, Room& room, CopierProcess& copier) {
+    const Clock::time_point now = Clock::now();
+    std::size_t at = 0;
+    for (; at + 1 < messages.size(); at += 2) {
+        const auto computer = static_cast<unsigned char>(messages[at]);
+        if (computer == 0 || computer >= room.watches.size()) continue;
+        if (room.watches[computer].take(messages[at + 1], now)) copier.say_go(computer);
+    }
+    messages.erase(0, at);
+}
+
+void give_up_silent(Room& room, Clock::duration timeout) {
+    const Clock::time_point now = Clock::now();
+    for (CopyWatch& watch : room.watches) {
+        const auto deadline = watch.deadline(timeout);
+        if (deadline && *deadline <= now) watch.give_up();
+    }
+}
+
+void channel_closed(Room& room) {
+    for (CopyWatch& watch : room.watches) watch.channel_closed();
+}
+
 }  // namespace
 
 std::vector<Outcome> run_copiers(const std::vector<CopyJob>& jobs,
                                  std::chrono::milliseconds timeout) {
-    keep_streams_to_this_process();
-    const HANDLE null = inheritable_null();
-    std::vector<Copier> copiers;
-    for (const CopyJob& job : jobs) copiers.push_back(start(job, null));
-    if (null != INVALID_HANDLE_VALUE) CloseHandle(null);
-    while (look_round(copiers, timeout)) {
+    const int count = static_cast<int>(jobs.size());
+    Room room{std::vector<CopyWatch>(jobs.size() + 1, CopyWatch(Clock::now()))};
+    CopierProcess copier;
+    if (count > 0 && !copier.start(jobs)) {
+        for (CopyWatch& watch : room.watches) watch.take(static_cast<char>(Outcome::NotStarted), {});
     }
+    std::string messages;
+    while (!room.done()) {
+        const std::size_t had = messages.size();
+        if (!copier.take_arrived(messages)) channel_closed(room);
+        hand_on(messages, room, copier);
+        give_up_silent(room, timeout);
+        if (messages.size() == had) Sleep(1);
+    }
+    copier.end();  // what is left of it waits on sources given up on
     std::vector<Outcome> outcomes;
-    for (const Copier& copier : copiers) outcomes.push_back(copier.watch.outcome());
+    for (int computer = 1; computer <= count; ++computer)
+        outcomes.push_back(room.watches[computer].outcome());
     return outcomes;
 }
 
 std::optional<int> run_as_copier(const std::vector<NativeText>& arguments) {
-    if (arguments.size() != 3 || arguments[0] != kCopierOption) return std::nullopt;
-    const int computer = _wtoi(arguments[1].c_str());
-    StreamChannel channel;
-    copy_source(arguments[2], computer_findings_path(program_folder(), computer), channel);
-    return 0;
+    if (arguments.size() != 1 || arguments[0] != kCopierOption) return std::nullopt;
+    return run_copier();
 }
 
 }  // namespace zorvan::collect

@@ -42,9 +42,14 @@ SourceFile::~SourceFile() {
 Outcome SourceFile::open(const std::filesystem::path& path) {
     const std::wstring& name = path.native();
     if (name.find(L'\0') != std::wstring::npos) return Outcome::Missing;
+    // A device has no attributes to give (Wine: ERROR_INVALID_PARAMETER); the
+    // opened file's type tells it.
     const DWORD attributes = GetFileAttributesW(name.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return failed_lookup(GetLastError());
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Outcome::NotPlainFile;
+    const Outcome lookup =
+        attributes == INVALID_FILE_ATTRIBUTES ? failed_lookup(GetLastError()) : Outcome::Collected;
+    if (lookup == Outcome::Missing || lookup == Outcome::NoAnswer) return lookup;
+    if (lookup == Outcome::Collected && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return Outcome::NotPlainFile;
     // The scanner on that computer may be renaming its new file in meanwhile.
     const HANDLE file = CreateFileW(name.c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

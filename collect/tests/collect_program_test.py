@@ -35,15 +35,22 @@ class Program:
             shutil.copy(self.built, program)
         return self.runner + [program, *args]
 
-    def start(self, folder, *args, cwd=None):
+    def start(self, folder, *args, cwd=None, errors=subprocess.PIPE):
         return subprocess.Popen(self.command(folder, args), cwd=cwd or folder,
-                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE)
+                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=errors)
 
     def run(self, folder, *args, cwd=None):
-        """Status, output lines and error text, the output read to its end."""
-        started = self.start(folder, *args, cwd=cwd)
-        out, err = started.communicate(timeout=240)
+        """Status, output lines and error text, the output read to its end.
+        Under Wine every process keeps its parent's Unix standard error for
+        Wine's own messages, so a copier left behind holds it: there the
+        errors go to a file, and only the output is read to its end."""
+        with tempfile.TemporaryFile() as error_file:
+            errors = error_file if self.windows else subprocess.PIPE
+            started = self.start(folder, *args, cwd=cwd, errors=errors)
+            out, err = started.communicate(timeout=240)
+            if self.windows:
+                error_file.seek(0)
+                err = error_file.read()
         return started.returncode, out.decode("utf-8").splitlines(), err.decode("utf-8")
 
     def path(self, path):
@@ -53,6 +60,7 @@ class Program:
 
 PROGRAM = None  # the Program under test, set at start
 STALLING_FS = None  # the FUSE file system's program
+WINE_PREFIX = None  # Wine's prefix (script/wine-env.sh) when the Windows program is tested
 
 
 def write(path, data, modified=None):
@@ -132,13 +140,13 @@ class Reasons(CollectTest):
         now_ns = time.time_ns()
         # Bytes as they are: code page 1251, a lone LF, a NUL, no line end at the end.
         findings = "Игра один\r\nGame two\nтри".encode("cp1251") + b"\0tail"
-        scanned = now_ns - 3 * DAY * 10**9 + 123_456_700
+        scanned = (now_ns // 10**9 - 3 * DAY) * 10**9 + 123_456_700  # Windows keeps 100 ns
         write(os.path.join(room, "pc1", "result.zrx"), findings, scanned)
         os.mkdir(os.path.join(room, "pc3"))
         os.mkdir(os.path.join(room, "pc3", "result.zrx"))
         os.mkdir(os.path.join(room, "pc4"))
         os.symlink("/dev/null", os.path.join(room, "pc4", "result.zrx"))
-        ahead = now_ns + 3 * DAY * 10**9
+        ahead = (now_ns // 10**9 + 3 * DAY) * 10**9
         write(os.path.join(room, "pc5", "result.zrx"), b"x\r\n", ahead)
         old_time = now_ns - 10 * DAY * 10**9
         for computer in (1, 2, 3, 4):
@@ -203,6 +211,26 @@ class Reasons(CollectTest):
         self.assertEqual(read(self.target(2)), b"b\r\n")
         self.assertTrue(os.path.isdir(self.target(3)))
         self.assert_no_leftovers()
+
+
+class UncShare(CollectTest):
+    """UNC paths are Windows' own: a test of the Windows program only."""
+
+    def test_unc_share(self):
+        """A share as \\\\HOST\\SHARE\\…, which Wine maps to a folder."""
+        share = os.path.join(self.root, "share")
+        write(os.path.join(share, "PC02", "result.zrx"), b"unc\r\n")
+        host = "zorvan-test-%d" % os.getpid()
+        hosts = os.path.join(WINE_PREFIX, "dosdevices", "unc")
+        os.makedirs(os.path.join(hosts, host))
+        self.addCleanup(shutil.rmtree, os.path.join(hosts, host))
+        os.symlink(share, os.path.join(hosts, host, "zorvan"))
+        source = "\\\\%s\\zorvan\\PC{NN}\\result.zrx" % host
+        status, lines, err = PROGRAM.run(self.folder, "2", source)
+        self.assertEqual(status, 2, err)
+        self.assertEqual(lines, [reason_line(1, source.replace("{NN}", "01"), "нет файла"),
+                                 "Собрано 1 из 2; нет файла: 1"])
+        self.assertEqual(read(self.target(2)), b"unc\r\n")
 
 
 class Refusals(CollectTest):
@@ -356,4 +384,9 @@ if __name__ == "__main__":
     args, rest = parser.parse_known_args()
     PROGRAM = program_under_test(args)
     STALLING_FS = args.stalling_fs
+    if PROGRAM.windows:
+        WINE_PREFIX = os.environ.get("WINEPREFIX") or os.path.join(
+            os.path.dirname(os.path.abspath(args.windows)), "..", "build", "wineprefix")
+    else:
+        del UncShare
     unittest.main(argv=[sys.argv[0]] + rest)

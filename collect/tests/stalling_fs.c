@@ -22,13 +22,14 @@
 #include <unistd.h>
 
 static char backing[PATH_MAX];
+#define LONG_PATH (2 * PATH_MAX + 16) /* the backing folder, a path in the mount, a suffix */
 
 static void backing_path(char *out, const char *path, const char *suffix) {
-    snprintf(out, PATH_MAX, "%s%s%s", backing, path, suffix);
+    snprintf(out, LONG_PATH, "%s%s%s", backing, path, suffix);
 }
 
 static int has_marker(const char *path, const char *suffix) {
-    char marked[PATH_MAX];
+    char marked[LONG_PATH];
     backing_path(marked, path, suffix);
     return access(marked, F_OK) == 0;
 }
@@ -47,7 +48,7 @@ static void stall_if_marked(const char *path) {
 
 static int fs_getattr(const char *path, struct stat *info, struct fuse_file_info *file) {
     (void)file;
-    char real[PATH_MAX];
+    char real[LONG_PATH];
     stall_if_marked(path);
     backing_path(real, path, "");
     return lstat(real, info) == 0 ? 0 : -errno;
@@ -62,7 +63,7 @@ static int fs_readdir(const char *path, void *buffer, fuse_fill_dir_t fill, off_
 }
 
 static int fs_open(const char *path, struct fuse_file_info *file) {
-    char real[PATH_MAX];
+    char real[LONG_PATH];
     stall_if_marked(path);
     backing_path(real, path, "");
     int fd = open(real, file->flags & O_ACCMODE);
