@@ -45,8 +45,10 @@ std::variant<Request, std::string> read_request(const std::vector<NativeText>& a
             continue;
         }
         const auto timeout = i + 1 < arguments.size() ? timeout_in(arguments[++i]) : std::nullopt;
-        if (!timeout) return std::string("время ожидания (--timeout) должно быть числом секунд "
-                                         "больше 0 и не больше 86400");
+        if (!timeout)
+            return std::string(
+                "время ожидания (--timeout) должно быть числом секунд "
+                "больше 0 и не больше 86400");
         request.timeout = *timeout;
     }
     if (positional.size() != 2) return usage();

@@ -33,8 +33,7 @@ Outcome copy_bytes(SourceFile& source, ReplacedFile& copy, CopierChannel& channe
     }
 }
 
-Outcome staged_copy(const std::filesystem::path& path, ReplacedFile& copy,
-                    CopierChannel& channel) {
+Outcome staged_copy(const std::filesystem::path& path, ReplacedFile& copy, CopierChannel& channel) {
     // The time is taken before the file is opened: a scan that renames a new
     // file into place meanwhile leaves the copy with newer bytes than its
     // time says, never with a time newer than its bytes.

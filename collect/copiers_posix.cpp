@@ -112,8 +112,7 @@ int wait_time(const std::vector<Copier>& copiers, Clock::duration timeout, Clock
     }
     if (!nearest) return -1;
     if (*nearest <= now) return 0;
-    return static_cast<int>(
-        std::chrono::ceil<std::chrono::milliseconds>(*nearest - now).count());
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*nearest - now).count());
 }
 
 void give_up_silent(std::vector<Copier>& copiers, Clock::duration timeout, Clock::time_point now) {

@@ -108,9 +108,9 @@ int run_copier() {
     std::vector<std::unique_ptr<SourceCopy>> copies;
     std::vector<HANDLE> threads;
     for (int computer = 1; computer <= count; ++computer) {
-        copies.push_back(std::make_unique<SourceCopy>(SourceCopy{
-            {computer, sources[computer - 1], computer_findings_path(folder, computer)},
-            ComputerChannel(computer, go)}));
+        copies.push_back(std::make_unique<SourceCopy>(
+            SourceCopy{{computer, sources[computer - 1], computer_findings_path(folder, computer)},
+                       ComputerChannel(computer, go)}));
         threads.push_back(CreateThread(nullptr, kThreadStack, copy_one, copies.back().get(),
                                        STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
     }
@@ -286,7 +286,8 @@ std::vector<Outcome> run_copiers(const std::vector<CopyJob>& jobs,
     Room room{std::vector<CopyWatch>(jobs.size() + 1, CopyWatch(Clock::now()))};
     CopierProcess copier;
     if (count > 0 && !copier.start(jobs)) {
-        for (CopyWatch& watch : room.watches) watch.take(static_cast<char>(Outcome::NotStarted), {});
+        for (CopyWatch& watch : room.watches)
+            watch.take(static_cast<char>(Outcome::NotStarted), {});
     }
     std::string messages;
     while (!room.done()) {

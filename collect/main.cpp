@@ -49,7 +49,8 @@ int collect(const Request& request) {
     const std::vector<CopyJob> jobs = jobs_of(request, folder);
     if (const CopyJob* job = own_source(jobs, folder))
         return refuse("источник компьютера " + std::to_string(job->computer) + " " +
-                      shown(job->source) + " — файл в папке самой программы, он был бы своей "
+                      shown(job->source) +
+                      " — файл в папке самой программы, он был бы своей "
                       "же копией");
     if (!folder_takes_files(folder))
         return refuse("не удалось записать в папку программы " + shown(folder));

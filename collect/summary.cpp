@@ -7,8 +7,8 @@ namespace zorvan::collect {
 namespace {
 
 // The order of the reasons in the summary line.
-constexpr Outcome kReasons[] = {Outcome::NoAnswer,    Outcome::Missing,    Outcome::NotPlainFile,
-                                Outcome::Unreadable,  Outcome::WriteFailed, Outcome::NotStarted,
+constexpr Outcome kReasons[] = {Outcome::NoAnswer,   Outcome::Missing,     Outcome::NotPlainFile,
+                                Outcome::Unreadable, Outcome::WriteFailed, Outcome::NotStarted,
                                 Outcome::ClockAhead};
 
 std::string computer_line(const ComputerResult& result) {
@@ -30,14 +30,22 @@ std::string reason_part(const std::vector<ComputerResult>& results, Outcome reas
 
 std::string_view reason_text(Outcome outcome) {
     switch (outcome) {
-    case Outcome::Collected: return "";
-    case Outcome::ClockAhead: return "время компьютера впереди";
-    case Outcome::Missing: return "нет файла";
-    case Outcome::NotPlainFile: return "не обычный файл";
-    case Outcome::Unreadable: return "не читается";
-    case Outcome::NoAnswer: return "нет ответа";
-    case Outcome::WriteFailed: return "не удалось записать";
-    case Outcome::NotStarted: return "копирование не запустилось";
+        case Outcome::Collected:
+            return "";
+        case Outcome::ClockAhead:
+            return "время компьютера впереди";
+        case Outcome::Missing:
+            return "нет файла";
+        case Outcome::NotPlainFile:
+            return "не обычный файл";
+        case Outcome::Unreadable:
+            return "не читается";
+        case Outcome::NoAnswer:
+            return "нет ответа";
+        case Outcome::WriteFailed:
+            return "не удалось записать";
+        case Outcome::NotStarted:
+            return "копирование не запустилось";
     }
     return "";
 }
@@ -49,8 +57,8 @@ std::vector<std::string> run_lines(const std::vector<ComputerResult>& results) {
         if (is_collected(result.outcome)) ++collected;
         if (result.outcome != Outcome::Collected) lines.push_back(computer_line(result));
     }
-    std::string summary = "Собрано " + std::to_string(collected) + " из " +
-                          std::to_string(results.size());
+    std::string summary =
+        "Собрано " + std::to_string(collected) + " из " + std::to_string(results.size());
     for (const Outcome reason : kReasons) summary += reason_part(results, reason);
     lines.push_back(summary);
     return lines;

@@ -1,6 +1,6 @@
-#include <cstdio>
-
 #include "zorvan/console.h"
+
+#include <cstdio>
 
 namespace zorvan {
 

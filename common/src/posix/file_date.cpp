@@ -40,16 +40,11 @@ std::optional<FileTime> modification_time(const std::filesystem::path& file) {
                     static_cast<std::int32_t>(info.st_mtim.tv_nsec)};
 }
 
-std::optional<std::int64_t> modification_seconds(const std::filesystem::path& file) {
-    const std::optional<FileTime> time = modification_time(file);
-    if (!time) return std::nullopt;
-    return time->seconds;
-}
-
 bool set_modification_time(const std::filesystem::path& file, FileTime time) {
     const std::string& path = file.native();
     if (path.empty() || path.find('\0') != std::string::npos) return false;
-    const struct timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(time.seconds), time.nanoseconds}};
+    const struct timespec times[2] = {{0, UTIME_OMIT},
+                                      {static_cast<time_t>(time.seconds), time.nanoseconds}};
     return utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 

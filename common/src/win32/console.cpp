@@ -1,8 +1,8 @@
+#include "zorvan/console.h"
+
 #include <windows.h>
 
 #include <string>
-
-#include "zorvan/console.h"
 
 namespace zorvan {
 

@@ -41,18 +41,12 @@ std::optional<FileTime> modification_time(const std::filesystem::path& file) {
                     static_cast<std::int32_t>(steps % kStepsPerSecond * 100)};
 }
 
-std::optional<std::int64_t> modification_seconds(const std::filesystem::path& file) {
-    const std::optional<FileTime> time = modification_time(file);
-    if (!time) return std::nullopt;
-    return time->seconds;
-}
-
 bool set_modification_time(const std::filesystem::path& file, FileTime time) {
     const std::wstring& path = file.native();
     if (path.empty() || path.find(L'\0') != std::wstring::npos) return false;
-    const HANDLE handle = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE handle = CreateFileW(
+        path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return false;
     const std::uint64_t steps = static_cast<std::uint64_t>(
         (time.seconds + kFrom1601To1970) * kStepsPerSecond + time.nanoseconds / 100);
