@@ -50,16 +50,26 @@ Outcome staged_copy(const std::filesystem::path& path, ReplacedFile& copy, Copie
     return lies_ahead(*modified) ? Outcome::ClockAhead : Outcome::Collected;
 }
 
-}  // namespace
-
-void copy_source(const std::filesystem::path& source, const std::filesystem::path& target,
-                 CopierChannel& channel) {
+// The outcome once the staged copy is in place or thrown away; none when
+// the run is gone before it said to put the copy in place.
+std::optional<Outcome> copy_and_place(const std::filesystem::path& source,
+                                      const std::filesystem::path& target, CopierChannel& channel) {
     ReplacedFile copy(target);
     const Outcome staged = staged_copy(source, copy, channel);
-    if (!is_collected(staged)) return channel.send(static_cast<char>(staged));
+    if (!is_collected(staged)) return staged;
     channel.send(kReady);
-    if (!channel.wait_for_go()) return;  // the staged copy is thrown away
-    channel.send(static_cast<char>(copy.put_in_place() ? staged : Outcome::WriteFailed));
+    if (!channel.wait_for_go()) return std::nullopt;
+    return copy.put_in_place() ? staged : Outcome::WriteFailed;
+}
+
+}  // namespace
+
+// The outcome is sent only when nothing of the copy is left to clean up, so
+// a run may end the copier as soon as it has heard it.
+void copy_source(const std::filesystem::path& source, const std::filesystem::path& target,
+                 CopierChannel& channel) {
+    if (const std::optional<Outcome> outcome = copy_and_place(source, target, channel))
+        channel.send(static_cast<char>(*outcome));
 }
 
 }  // namespace zorvan::collect

@@ -148,6 +148,8 @@ bool wait_round(std::vector<Copier>& copiers, Clock::duration timeout) {
 std::vector<Outcome> run_copiers(const std::vector<CopyJob>& jobs,
                                  std::chrono::milliseconds timeout) {
     ::signal(SIGCHLD, SIG_IGN);
+    // A copier that is gone shows as a closed channel, never ends the run.
+    ::signal(SIGPIPE, SIG_IGN);
     std::vector<Copier> copiers;
     for (const CopyJob& job : jobs) {
         copiers.push_back(start(job, Clock::now()));
