@@ -8,5 +8,8 @@ set NUMBER=1
 set INBOX=\\OPERATOR\inbox
 "%~dp0Zorvan-Client.exe" start
 if not exist "%~dp0result.zrx" exit /b 1
-copy /y "%~dp0result.zrx" "%INBOX%\result%NUMBER%.zrx.part" >nul || exit /b 1
-move /y "%INBOX%\result%NUMBER%.zrx.part" "%INBOX%\result%NUMBER%.zrx" >nul || exit /b 1
+rem (copy keeps the file's time; each step is checked by its errorlevel)
+copy /y "%~dp0result.zrx" "%INBOX%\result%NUMBER%.zrx.part" >nul
+if errorlevel 1 exit /b 1
+move /y "%INBOX%\result%NUMBER%.zrx.part" "%INBOX%\result%NUMBER%.zrx" >nul
+if errorlevel 1 exit /b 1
