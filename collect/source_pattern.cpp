@@ -31,14 +31,6 @@ NativeText number_text(int computer, std::size_t width) {
     return digits;
 }
 
-bool is_separator(Char c) {
-    return c == Char('/') || c == std::filesystem::path::preferred_separator;
-}
-
-bool starts_as_network_path(const NativeText& text) {
-    return text.size() >= 2 && is_separator(text[0]) && is_separator(text[1]);
-}
-
 }  // namespace
 
 bool has_placeholder(const NativeText& pattern) {
@@ -62,11 +54,7 @@ NativeText source_text(const NativeText& pattern, int computer) {
 }
 
 std::filesystem::path source_path(const NativeText& pattern, int computer) {
-    const std::filesystem::path source(source_text(pattern, computer));
-    // \\HOST\SHARE\… is whole as it stands (the C++ library would put the
-    // working folder's drive before it).
-    if (starts_as_network_path(source.native())) return source;
-    return std::filesystem::absolute(source);
+    return absolute_path(std::filesystem::path(source_text(pattern, computer)));
 }
 
 int own_findings_number(const std::filesystem::path& source, const std::filesystem::path& folder) {
