@@ -153,7 +153,8 @@ std::vector<Outcome> run_copiers(const std::vector<CopyJob>& jobs,
     std::vector<Copier> copiers;
     for (const CopyJob& job : jobs) {
         copiers.push_back(start(job, Clock::now()));
-        if (copiers.back().pid < 0) copiers.back().watch.take(char(Outcome::NotStarted), {});
+        if (copiers.back().pid < 0)
+            copiers.back().watch.take(static_cast<char>(Outcome::NotStarted), {});
     }
     while (wait_round(copiers, timeout)) {
     }
