@@ -114,9 +114,8 @@ class CollectTest(unittest.TestCase):
         self.root = tempfile.mkdtemp(prefix="сбор-")
         self.folder = os.path.join(self.root, "оператор")
         os.mkdir(self.folder)
-
-    def tearDown(self):
-        shutil.rmtree(self.root, ignore_errors=True)
+        # Removed last, once every mount in it is gone.
+        self.addCleanup(shutil.rmtree, self.root, ignore_errors=True)
 
     def target(self, computer):
         return os.path.join(self.folder, "result%d.zrx" % computer)
@@ -211,6 +210,28 @@ class Reasons(CollectTest):
         self.assertEqual(read(self.target(2)), b"b\r\n")
         self.assertTrue(os.path.isdir(self.target(3)))
         self.assert_no_leftovers()
+
+
+    def test_full_disk(self):
+        """A copy that does not fit on the program's disk fails the run and
+        leaves the old file; the other computer is collected."""
+        disk = os.path.join(self.root, "small-disk")
+        os.mkdir(disk)
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=6m", "tmpfs", disk], check=True)
+        self.addCleanup(subprocess.run, ["umount", disk])
+        PROGRAM.command(disk, [])
+        old_time = time.time_ns() - DAY * 10**9
+        write(os.path.join(disk, "result1.zrx"), OLD, old_time)
+        room = os.path.join(self.root, "room")
+        write(os.path.join(room, "pc1", "result.zrx"), b"x" * 16 * 1024 * 1024)
+        write(os.path.join(room, "pc2", "result.zrx"), b"small\r\n")
+        status, lines, err = PROGRAM.run(disk, "2", PROGRAM.path(room + "/pc{N}/result.zrx"))
+        self.assertEqual(status, 1, err)
+        self.assertEqual(lines[-1], "Собрано 1 из 2; не удалось записать: 1")
+        self.assertEqual(read(os.path.join(disk, "result1.zrx")), OLD)
+        self.assertEqual(modified_ns(os.path.join(disk, "result1.zrx")), old_time)
+        self.assertEqual(read(os.path.join(disk, "result2.zrx")), b"small\r\n")
+        self.assertEqual([n for n in os.listdir(disk) if n.endswith(".part")], [])
 
 
 class UncShare(CollectTest):
