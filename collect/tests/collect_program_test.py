@@ -217,13 +217,16 @@ class Reasons(CollectTest):
         leaves the old file; the other computer is collected."""
         disk = os.path.join(self.root, "small-disk")
         os.mkdir(disk)
-        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=6m", "tmpfs", disk], check=True)
+        room_left = 2 * 1024 * 1024  # beside the program
+        size_kib = (os.path.getsize(PROGRAM.built) + room_left) // 1024
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=%dk" % size_kib, "tmpfs", disk],
+                       check=True)
         self.addCleanup(subprocess.run, ["umount", disk])
         PROGRAM.command(disk, [])
         old_time = time.time_ns() - DAY * 10**9
         write(os.path.join(disk, "result1.zrx"), OLD, old_time)
         room = os.path.join(self.root, "room")
-        write(os.path.join(room, "pc1", "result.zrx"), b"x" * 16 * 1024 * 1024)
+        write(os.path.join(room, "pc1", "result.zrx"), b"x" * 2 * room_left)
         write(os.path.join(room, "pc2", "result.zrx"), b"small\r\n")
         status, lines, err = PROGRAM.run(disk, "2", PROGRAM.path(room + "/pc{N}/result.zrx"))
         self.assertEqual(status, 1, err)
