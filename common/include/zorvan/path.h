@@ -9,34 +9,28 @@
 
 namespace zorvan {
 
+// The system's string for paths, and the separator of a path's names (also
+// in the code page 1251 texts of paths).
 #ifdef _WIN32
+using NativePathString = std::wstring;
 inline constexpr char kPathSeparator = '\\';
 #else
+using NativePathString = std::string;
 inline constexpr char kPathSeparator = '/';
 #endif
 
 class Path {
   public:
-#ifdef _WIN32
-    using String = std::wstring;
-#else
-    using String = std::string;
-#endif
+    using String = NativePathString;
     using Char = String::value_type;
     static constexpr Char kSeparator = static_cast<Char>(kPathSeparator);
 
     Path() = default;
     explicit Path(String native) : native_(std::move(native)) {}
 
-    const String& native() const {
-        return native_;
-    }
-    const Char* c_str() const {
-        return native_.c_str();
-    }
-    bool empty() const {
-        return native_.empty();
-    }
+    const String& native() const { return native_; }
+    const Char* c_str() const { return native_.c_str(); }
+    bool empty() const { return native_.empty(); }
 
     // This path, a separator and `name` (already in the system's form).
     Path joined(const String& name) const {
