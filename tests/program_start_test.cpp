@@ -143,11 +143,15 @@ TEST(LinuxViewerStart, ARefusedComputerCountEndsWithStatus1) {
     }
     // The box closes on the key's press, so xdotool cannot send the release to
     // it; the key is released apart, or it would stay down and repeat into the
-    // next window on the display.
+    // next window on the display. A press sent as the window appears, before
+    // the box is ready for it, is lost on a busy machine: it is sent again
+    // every half second while the program runs.
     const std::string close_box =
-        "timeout 60 xdotool search --sync --onlyvisible --name '^Zorvan-Server$' "
+        "for try in $(seq 120); do kill -0 $program 2>/dev/null || break\n"
+        "  xdotool search --onlyvisible --name '^Zorvan-Server$' "
         "keydown --window %1 Return 2>/dev/null\n"
-        "xdotool keyup Return\n";
+        "  xdotool keyup Return; sleep 0.5\n"
+        "done\n";
     const std::string script = started + "& program=$!\n" + close_box + "wait $program\n";
     const ChildResult result = run({"sh", "-c", script}, true);
     EXPECT_EQ(result.exit_status, 1) << result.error_output;

@@ -17,9 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing::run_child;
 
-// Waits for the box and sends Enter to it, for its OK button.
+// Sends Enter to the box, for its OK button, every half second while the
+// program runs: a key sent as the window appears, before the box is ready for
+// it, is lost on a busy machine.
 constexpr char kPressOk[] =
-    "timeout 60 xdotool search --sync --name '^Zorvan-Client$' key --window %1 Return "
+    "program=$$; (for try in $(seq 120); do kill -0 $program || break; "
+    "xdotool search --name '^Zorvan-Client$' key --window %1 Return; sleep 0.5; done) "
     ">/dev/null 2>&1 &";
 
 class ScannerMessageBox : public ::testing::Test {
