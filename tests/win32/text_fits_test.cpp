@@ -14,7 +14,6 @@
 #include "forms/testing/fakes.h"
 #include "sERVER/Form1.h"
 #include "shown_window.h"
-#include "window_text.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/testing/temp_folder.h"
 
@@ -114,6 +113,15 @@ std::vector<std::wstring> entries_of(HWND control, UINT count, UINT length, UINT
     return entries;
 }
 
+// For the failure messages.
+std::string utf8(const std::wstring& text) {
+    std::string bytes(text.size() * 3, '\0');
+    bytes.resize(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
+                                     bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                                     nullptr));
+    return bytes;
+}
+
 int client_width(HWND control) {
     RECT client{};
     GetClientRect(control, &client);
@@ -125,8 +133,8 @@ class Misfits {
   public:
     void text(const forms::Control& control, const std::wstring& text, int needed, int room) {
         if (needed <= room) return;
-        found_ += control.name() + ": \"" + forms::win32::to_cp1251(text.c_str()).text +
-                  "\" needs " + std::to_string(needed) + " px, has " + std::to_string(room) + "\n";
+        found_ += control.name() + ": \"" + utf8(text) + "\" needs " + std::to_string(needed) +
+                  " px, has " + std::to_string(room) + "\n";
     }
     // List entries are drawn a pixel or two in from the list's edge.
     void entries(const forms::Control& control, HWND list, const std::vector<std::wstring>& all,
@@ -170,11 +178,17 @@ void check_control(const ShownWindow& window, const forms::Control& control, Mis
                          client_width(native));
             break;
         case Kind::Label: {
+            // A label of more lines wraps within its height; any other keeps
+            // its text on one line.
             RECT client{};
             GetClientRect(native, &client);
+            if (!control.appearance.multi_line) {
+                misfits.text(control, text, font.width_of(text), client.right);
+                break;
+            }
             const SIZE wrapped = font.wrapped(text, client.right);
             misfits.text(control, text, wrapped.cx, client.right);
-            misfits.text(control, text + L" (lines)", wrapped.cy, client.bottom);
+            misfits.text(control, text + L" (its lines' height)", wrapped.cy, client.bottom);
             break;
         }
         case Kind::ListBox:
