@@ -1,9 +1,10 @@
-// The viewer's and the editor's real windows as a room's Windows 7 to 11 shows
-// them: the system's message font set (in the registry's WindowMetrics) to a
-// 9-point face of Segoe UI's width. Open Sans is that face here: its letters
-// are at least as wide as Segoe UI's, so what fits in it fits there. Every
-// caption, label and list entry must fit its native control, measured in the
-// font that control really draws with.
+// The viewer's and the editor's windows, shown by the Win32 backend as the
+// programs show them, with the system's message font set as a room's Windows
+// 7 to 11 has it (in the registry's WindowMetrics): a 9-point face of Segoe
+// UI's width. Open Sans is that face here: its letters are at least as wide as
+// Segoe UI's, so what fits in it fits there. Every caption, label and list
+// entry must fit its native control, read back from the control and measured
+// in the font that control really draws with.
 #include <cmath>
 #include <memory>
 #include <string>
