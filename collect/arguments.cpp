@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "shown_path.h"
 #include "zorvan/census_numbers.h"
 #include "zorvan/native_path.h"
 #include "zorvan/numbers.h"
@@ -20,12 +19,12 @@ std::string usage() {
 
 // An argument as code page 1251 text, for the number rules.
 std::string argument_text(const NativeText& argument) {
-    return shown_path(std::filesystem::path(argument));
+    return shown_path(Path(argument));
 }
 
 bool is_timeout_option(const NativeText& argument) {
-    const NativeText option = std::filesystem::path("--timeout").native();
-    return argument == option;
+    const std::string_view option = "--timeout";
+    return argument == NativeText(option.begin(), option.end());
 }
 
 std::optional<std::chrono::milliseconds> timeout_in(const NativeText& argument) {
@@ -57,7 +56,7 @@ std::variant<Request, std::string> read_request(const std::vector<NativeText>& a
     request.computer_count = *count;
     request.source_pattern = positional[1];
     if (!has_placeholder(request.source_pattern))
-        return "в пути " + shown(std::filesystem::path(positional[1])) +
+        return "в пути " + utf8_path(Path(positional[1])) +
                " нет номера компьютера: {N}, {NN} или {NNN}";
     return request;
 }

@@ -33,7 +33,7 @@ Outcome copy_bytes(SourceFile& source, ReplacedFile& copy, CopierChannel& channe
     }
 }
 
-Outcome staged_copy(const std::filesystem::path& path, ReplacedFile& copy, CopierChannel& channel) {
+Outcome staged_copy(const Path& path, ReplacedFile& copy, CopierChannel& channel) {
     // The time is taken before the file is opened: a scan that renames a new
     // file into place meanwhile leaves the copy with newer bytes than its
     // time says, never with a time newer than its bytes.
@@ -52,8 +52,8 @@ Outcome staged_copy(const std::filesystem::path& path, ReplacedFile& copy, Copie
 
 // The outcome once the staged copy is in place or thrown away; none when
 // the run is gone before it said to put the copy in place.
-std::optional<Outcome> copy_and_place(const std::filesystem::path& source,
-                                      const std::filesystem::path& target, CopierChannel& channel) {
+std::optional<Outcome> copy_and_place(const Path& source, const Path& target,
+                                      CopierChannel& channel) {
     ReplacedFile copy(target);
     const Outcome staged = staged_copy(source, copy, channel);
     if (!is_collected(staged)) return staged;
@@ -66,8 +66,7 @@ std::optional<Outcome> copy_and_place(const std::filesystem::path& source,
 
 // The outcome is sent only when nothing of the copy is left to clean up, so
 // a run may end the copier as soon as it has heard it.
-void copy_source(const std::filesystem::path& source, const std::filesystem::path& target,
-                 CopierChannel& channel) {
+void copy_source(const Path& source, const Path& target, CopierChannel& channel) {
     if (const std::optional<Outcome> outcome = copy_and_place(source, target, channel))
         channel.send(static_cast<char>(*outcome));
 }

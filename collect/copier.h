@@ -4,9 +4,8 @@
 // leaves behind. The copier tells its run how it goes, a byte at a time, and
 // puts the new file in place only when the run says so: a copier the run has
 // given up on can therefore never replace a file afterwards.
-#include <filesystem>
-
 #include "outcome.h"
+#include "zorvan/path.h"
 
 namespace zorvan::collect {
 
@@ -26,7 +25,6 @@ class CopierChannel {
 
 // Copies `source` into `target` (replaced whole, the source's modification
 // time given to it), and ends by sending the Outcome.
-void copy_source(const std::filesystem::path& source, const std::filesystem::path& target,
-                 CopierChannel& channel);
+void copy_source(const Path& source, const Path& target, CopierChannel& channel);
 
 }  // namespace zorvan::collect

@@ -2,19 +2,19 @@
 // Every computer's copier started at once, each a process of its own, and
 // their outcomes gathered (copier.h).
 #include <chrono>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "outcome.h"
 #include "source_pattern.h"
+#include "zorvan/path.h"
 
 namespace zorvan::collect {
 
 struct CopyJob {
     int computer = 0;
-    std::filesystem::path source;
-    std::filesystem::path target;  // resultN.zrx in the program's folder
+    Path source;
+    Path target;  // resultN.zrx in the program's folder
 };
 
 // Waits until every copier has ended or has said nothing for `timeout`; a

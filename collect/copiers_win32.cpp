@@ -104,13 +104,13 @@ int run_copier() {
     go.words.assign(static_cast<std::size_t>(count) + 1, 0);
     CreateThread(nullptr, kThreadStack, read_go_words, &go, STACK_SIZE_PARAM_IS_A_RESERVATION,
                  nullptr);
-    const std::filesystem::path folder = program_folder();
+    const Path folder = program_folder();
     std::vector<std::unique_ptr<SourceCopy>> copies;
     std::vector<HANDLE> threads;
     for (int computer = 1; computer <= count; ++computer) {
-        copies.push_back(std::make_unique<SourceCopy>(
-            SourceCopy{{computer, sources[computer - 1], computer_findings_path(folder, computer)},
-                       ComputerChannel(computer, go)}));
+        copies.push_back(std::make_unique<SourceCopy>(SourceCopy{
+            {computer, Path(sources[computer - 1]), computer_findings_path(folder, computer)},
+            ComputerChannel(computer, go)}));
         threads.push_back(CreateThread(nullptr, kThreadStack, copy_one, copies.back().get(),
                                        STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
     }

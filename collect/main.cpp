@@ -6,9 +6,9 @@
 
 #include "arguments.h"
 #include "copiers.h"
-#include "shown_path.h"
 #include "summary.h"
 #include "zorvan/console.h"
+#include "zorvan/native_path.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/record_files.h"
 #include "zorvan/replaced_file.h"
@@ -24,12 +24,12 @@ int refuse(const std::string& message) {
 
 // A file of our own made and thrown away again: whether the copies can be
 // written beside the program at all.
-bool folder_takes_files(const std::filesystem::path& folder) {
+bool folder_takes_files(const Path& folder) {
     ReplacedFile probe(data_file_path(folder, "collect.probe"));
     return probe.open();
 }
 
-std::vector<CopyJob> jobs_of(const Request& request, const std::filesystem::path& folder) {
+std::vector<CopyJob> jobs_of(const Request& request, const Path& folder) {
     std::vector<CopyJob> jobs;
     for (int computer = 1; computer <= request.computer_count; ++computer)
         jobs.push_back({computer, source_path(request.source_pattern, computer),
@@ -38,22 +38,22 @@ std::vector<CopyJob> jobs_of(const Request& request, const std::filesystem::path
 }
 
 // The first job whose source is one of the folder's own findings files.
-const CopyJob* own_source(const std::vector<CopyJob>& jobs, const std::filesystem::path& folder) {
+const CopyJob* own_source(const std::vector<CopyJob>& jobs, const Path& folder) {
     for (const CopyJob& job : jobs)
         if (own_findings_number(job.source, folder) != 0) return &job;
     return nullptr;
 }
 
 int collect(const Request& request) {
-    const std::filesystem::path folder = program_folder();
+    const Path folder = program_folder();
     const std::vector<CopyJob> jobs = jobs_of(request, folder);
     if (const CopyJob* job = own_source(jobs, folder))
         return refuse("источник компьютера " + std::to_string(job->computer) + " " +
-                      shown(job->source) +
+                      utf8_path(job->source) +
                       " — файл в папке самой программы, он был бы своей "
                       "же копией");
     if (!folder_takes_files(folder))
-        return refuse("не удалось записать в папку программы " + shown(folder));
+        return refuse("не удалось записать в папку программы " + utf8_path(folder));
 
     const std::vector<Outcome> outcomes = run_copiers(jobs, request.timeout);
     std::vector<ComputerResult> results;

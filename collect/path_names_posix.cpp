@@ -6,16 +6,16 @@
 
 namespace zorvan::collect {
 
-std::filesystem::path absolute_path(const std::filesystem::path& path) {
+Path absolute_path(const Path& path) {
     if (path.native().starts_with('/')) return path;
     std::string folder(256, '\0');
     while (!::getcwd(folder.data(), folder.size())) folder.resize(folder.size() * 2);
     folder.resize(folder.find('\0'));
-    return std::filesystem::path(folder) / path;
+    return Path(folder).joined(path.native());
 }
 
-bool same_path_name(const std::filesystem::path& a, const std::filesystem::path& b) {
-    return a.native() == b.native();
+bool same_path_name(const NativePathString& a, const NativePathString& b) {
+    return a == b;
 }
 
 }  // namespace zorvan::collect

@@ -3,9 +3,9 @@
 // is a plain file (a FIFO or a device is never read, and never waited on).
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 
 #include "outcome.h"
+#include "zorvan/path.h"
 
 namespace zorvan::collect {
 
@@ -18,7 +18,7 @@ class SourceFile {
 
     // Collected when the file is open; otherwise Missing, NotPlainFile,
     // Unreadable, or NoAnswer for a network path whose computer is away.
-    Outcome open(const std::filesystem::path& path);
+    Outcome open(const Path& path);
     // Bytes read into `buffer`: 0 at the end, -1 on a read error.
     std::int64_t read(char* buffer, std::size_t size);
 

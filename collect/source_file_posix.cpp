@@ -20,7 +20,7 @@ SourceFile::~SourceFile() {
     if (handle_ >= 0) ::close(static_cast<int>(handle_));
 }
 
-Outcome SourceFile::open(const std::filesystem::path& path) {
+Outcome SourceFile::open(const Path& path) {
     const std::string& name = path.native();
     if (name.find('\0') != std::string::npos) return Outcome::Missing;
     struct stat info {};

@@ -39,7 +39,7 @@ SourceFile::~SourceFile() {
     if (handle_ != -1) CloseHandle(as_handle(handle_));
 }
 
-Outcome SourceFile::open(const std::filesystem::path& path) {
+Outcome SourceFile::open(const Path& path) {
     const std::wstring& name = path.native();
     if (name.find(L'\0') != std::wstring::npos) return Outcome::Missing;
     // A device has no attributes to give (Wine: ERROR_INVALID_PARAMETER); the

@@ -1,6 +1,7 @@
 #include "source_pattern.h"
 
 #include <string_view>
+#include <vector>
 
 #include "path_names.h"
 #include "zorvan/record_files.h"
@@ -31,6 +32,37 @@ NativeText number_text(int computer, std::size_t width) {
     return digits;
 }
 
+bool is_separator(Char c) {
+    return c == Char('/') || c == Path::kSeparator;
+}
+
+// The names of a path, "." left out and ".." taking the name before it away.
+std::vector<NativeText> names_of(const NativeText& path) {
+    std::vector<NativeText> names;
+    NativeText name;
+    for (std::size_t at = 0; at <= path.size(); ++at) {
+        if (at < path.size() && !is_separator(path[at])) {
+            name += path[at];
+            continue;
+        }
+        if (name == NativeText(1, Char('.')) || name.empty()) {
+        } else if (name == NativeText(2, Char('.'))) {
+            if (!names.empty()) names.pop_back();
+        } else {
+            names.push_back(name);
+        }
+        name.clear();
+    }
+    return names;
+}
+
+bool same_names(const std::vector<NativeText>& a, const std::vector<NativeText>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!same_path_name(a[i], b[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 bool has_placeholder(const NativeText& pattern) {
@@ -53,16 +85,20 @@ NativeText source_text(const NativeText& pattern, int computer) {
     return text;
 }
 
-std::filesystem::path source_path(const NativeText& pattern, int computer) {
-    return absolute_path(std::filesystem::path(source_text(pattern, computer)));
+Path source_path(const NativeText& pattern, int computer) {
+    return absolute_path(Path(source_text(pattern, computer)));
 }
 
-int own_findings_number(const std::filesystem::path& source, const std::filesystem::path& folder) {
-    const std::filesystem::path normal = source.lexically_normal();
-    if (!same_path_name(normal.parent_path(), folder.lexically_normal())) return 0;
+int own_findings_number(const Path& source, const Path& folder) {
+    std::vector<NativeText> names = names_of(source.native());
+    if (names.empty()) return 0;
+    const NativeText file = names.back();
+    names.pop_back();
+    if (!same_names(names, names_of(folder.native()))) return 0;
     for (int computer = 1; computer <= 255; ++computer) {
-        const std::filesystem::path own = computer_findings_path(folder, computer).filename();
-        if (same_path_name(normal.filename(), own)) return computer;
+        const std::vector<NativeText> own =
+            names_of(computer_findings_path(folder, computer).native());
+        if (same_path_name(file, own.back())) return computer;
     }
     return 0;
 }

@@ -3,11 +3,11 @@
 // {N} as in resultN.zrx (7), {NN} and {NNN} with leading zeros (07, 007).
 // Kept in the system's own form of a path, so a source whose name code page
 // 1251 cannot spell is still reached.
-#include <filesystem>
+#include "zorvan/path.h"
 
 namespace zorvan::collect {
 
-using NativeText = std::filesystem::path::string_type;
+using NativeText = NativePathString;
 
 // True when the text holds at least one placeholder.
 bool has_placeholder(const NativeText& pattern);
@@ -16,12 +16,12 @@ bool has_placeholder(const NativeText& pattern);
 NativeText source_text(const NativeText& pattern, int computer);
 
 // The source of `computer`, taken from the working folder when relative.
-std::filesystem::path source_path(const NativeText& pattern, int computer);
+Path source_path(const NativeText& pattern, int computer);
 
 // The number m of 1..255 whose findings file resultm.zrx in `folder` the
 // source names, or 0. Only the names are compared ("." and ".." resolved by
 // name, letter case ignored on Windows): the source itself is never asked,
 // since a source that hangs must not hold up the run.
-int own_findings_number(const std::filesystem::path& source, const std::filesystem::path& folder);
+int own_findings_number(const Path& source, const Path& folder);
 
 }  // namespace zorvan::collect

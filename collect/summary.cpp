@@ -1,6 +1,6 @@
 #include "summary.h"
 
-#include "shown_path.h"
+#include "zorvan/native_path.h"
 
 namespace zorvan::collect {
 
@@ -12,8 +12,8 @@ constexpr Outcome kReasons[] = {Outcome::NoAnswer,   Outcome::Missing,     Outco
                                 Outcome::ClockAhead};
 
 std::string computer_line(const ComputerResult& result) {
-    return "Компьютер " + std::to_string(result.computer) + ": " + shown(result.source) + " — " +
-           std::string(reason_text(result.outcome));
+    return "Компьютер " + std::to_string(result.computer) + ": " + utf8_path(result.source) +
+           " — " + std::string(reason_text(result.outcome));
 }
 
 // "; нет ответа: 5, 9", or nothing when no computer has that reason.

@@ -1,16 +1,16 @@
 #pragma once
 // What a run prints and the status it ends with, from each computer's outcome.
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "outcome.h"
+#include "zorvan/path.h"
 
 namespace zorvan::collect {
 
 struct ComputerResult {
     int computer = 0;
-    std::filesystem::path source;
+    Path source;
     Outcome outcome = Outcome::Collected;
 };
 

@@ -2,13 +2,14 @@
 
 #include "copier.h"
 #include "copy_watch.h"
+#include "path_names.h"
 #include "source_pattern.h"
 
 namespace zorvan::collect {
 namespace {
 
 NativeText native(const char* text) {
-    return std::filesystem::path(text).native();
+    return NativeText(text, text + std::char_traits<char>::length(text));
 }
 
 TEST(SourcePattern, PutsTheNumberInEveryPlaceholder) {
@@ -33,19 +34,24 @@ TEST(SourcePattern, PutsTheNumberInEveryPlaceholder) {
 }
 
 TEST(SourcePattern, FindsTheFoldersOwnFindingsFiles) {
-    const std::filesystem::path folder = std::filesystem::absolute("zorvan");
+    const Path folder = absolute_path(Path(native("zorvan")));
+    const auto in = [&](std::initializer_list<const char*> names) {
+        Path path = folder;
+        for (const char* name : names) path = path.joined(native(name));
+        return path;
+    };
     const struct {
         const char* name;
-        std::filesystem::path source;
+        Path source;
         int own;
     } cases[] = {
-        {"a findings file", folder / "result12.zrx", 12},
-        {"through ..", folder / "x" / ".." / "result3.zrx", 3},
-        {"the last computer", folder / "result255.zrx", 255},
-        {"no computer's number", folder / "result0.zrx", 0},
-        {"leading zeros", folder / "result07.zrx", 0},
-        {"the scanner's file", folder / "result.zrx", 0},
-        {"another folder", folder / "in" / "result1.zrx", 0},
+        {"a findings file", in({"result12.zrx"}), 12},
+        {"through ..", in({"x", "..", "result3.zrx"}), 3},
+        {"the last computer", in({"result255.zrx"}), 255},
+        {"no computer's number", in({"result0.zrx"}), 0},
+        {"leading zeros", in({"result07.zrx"}), 0},
+        {"the scanner's file", in({"result.zrx"}), 0},
+        {"another folder", in({"in", "result1.zrx"}), 0},
     };
     for (const auto& row : cases)
         EXPECT_EQ(own_findings_number(row.source, folder), row.own) << row.name;

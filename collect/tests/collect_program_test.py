@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """The real Zorvan-Collect on rooms in fresh folders: the Linux program
 directly, or the Windows program under Wine from the folder the environment's
-ZORVAN_WINDOWS_BIN_DIR names (without it the run ends with the skip status 77).
+ZORVAN_WINDOWS_BIN_DIR names, or with --x86 the 32-bit one (in Wine's 32-bit
+prefix) from ZORVAN_WINDOWS_X86_BIN_DIR (without it the run ends with the skip
+status 77).
 Sources that stall, read slowly or fail to read are made real by stalling_fs,
 a FUSE file system each test starts and stops itself.
 
     collect_program_test.py --linux PROGRAM --stalling-fs STALLING_FS
-    collect_program_test.py --windows WINE_RUN --stalling-fs STALLING_FS
+    collect_program_test.py --windows WINE_RUN [--x86] --stalling-fs STALLING_FS
 """
 import argparse
 import os
@@ -391,12 +393,13 @@ SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this test
 def program_under_test(args):
     if args.linux:
         return Program("Linux", args.linux, [])
-    folder = os.environ.get("ZORVAN_WINDOWS_BIN_DIR", "")
+    variable = "ZORVAN_WINDOWS_X86_BIN_DIR" if args.x86 else "ZORVAN_WINDOWS_BIN_DIR"
+    folder = os.environ.get(variable, "")
     built = os.path.join(folder, "Zorvan-Collect.exe")
     if not folder or not os.path.exists(built):
-        print("ZORVAN_WINDOWS_BIN_DIR names no folder with Zorvan-Collect.exe", file=sys.stderr)
+        print("%s names no folder with Zorvan-Collect.exe" % variable, file=sys.stderr)
         sys.exit(SKIPPED)
-    return Program("Windows", built, [args.windows])
+    return Program("Windows", built, [args.windows] + (["--x86"] if args.x86 else []))
 
 
 if __name__ == "__main__":
@@ -404,13 +407,16 @@ if __name__ == "__main__":
     which = parser.add_mutually_exclusive_group(required=True)
     which.add_argument("--linux", metavar="PROGRAM")
     which.add_argument("--windows", metavar="WINE_RUN")
+    parser.add_argument("--x86", action="store_true", help="the 32-bit Windows program")
     parser.add_argument("--stalling-fs", required=True)
     args, rest = parser.parse_known_args()
     PROGRAM = program_under_test(args)
     STALLING_FS = args.stalling_fs
     if PROGRAM.windows:
-        WINE_PREFIX = os.environ.get("WINEPREFIX") or os.path.join(
-            os.path.dirname(os.path.abspath(args.windows)), "..", "build", "wineprefix")
+        prefixes = os.path.join(os.path.dirname(os.path.abspath(args.windows)), "..", "build")
+        WINE_PREFIX = (os.environ.get("ZORVAN_WINEPREFIX_X86") or
+                       os.path.join(prefixes, "wineprefix32")) if args.x86 else (
+            os.environ.get("ZORVAN_WINEPREFIX_X64") or os.path.join(prefixes, "wineprefix"))
     else:
         del UncShare
     unittest.main(argv=[sys.argv[0]] + rest)

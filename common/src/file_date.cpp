@@ -2,7 +2,7 @@
 
 namespace zorvan {
 
-std::optional<std::int64_t> modification_seconds(const std::filesystem::path& file) {
+std::optional<std::int64_t> modification_seconds(const Path& file) {
     const std::optional<FileTime> time = modification_time(file);
     if (!time) return std::nullopt;
     return time->seconds;

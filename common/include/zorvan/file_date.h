@@ -2,18 +2,19 @@
 // A file's last-modification time: as seconds, as the regional short date, and
 // to the system's own precision to be given to another file.
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
+
+#include "zorvan/path.h"
 
 namespace zorvan {
 
 // Windows: the user's short date format; Linux: the LC_TIME locale's date
 // (dd.mm.yyyy in the C locale). Empty when the file cannot be examined.
-std::optional<std::string> modification_date_text(const std::filesystem::path& path);
+std::optional<std::string> modification_date_text(const Path& path);
 
 // Seconds since 1970-01-01 UTC; empty when the file cannot be examined.
-std::optional<std::int64_t> modification_seconds(const std::filesystem::path& path);
+std::optional<std::int64_t> modification_seconds(const Path& path);
 
 // Seconds since 1970-01-01 UTC and the part of a second (Windows keeps it in
 // steps of 100 ns, Linux file systems mostly to the nanosecond).
@@ -23,8 +24,8 @@ struct FileTime {
 };
 
 // Empty when the file cannot be examined.
-std::optional<FileTime> modification_time(const std::filesystem::path& path);
+std::optional<FileTime> modification_time(const Path& path);
 // Gives the file its modification time; its other times stay as they are.
-bool set_modification_time(const std::filesystem::path& path, FileTime time);
+bool set_modification_time(const Path& path, FileTime time);
 
 }  // namespace zorvan

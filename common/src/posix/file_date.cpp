@@ -31,7 +31,7 @@ bool is_plain_locale(const std::string& name) {
 
 }  // namespace
 
-std::optional<FileTime> modification_time(const std::filesystem::path& file) {
+std::optional<FileTime> modification_time(const Path& file) {
     const std::string& path = file.native();
     if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
     struct stat info {};
@@ -40,7 +40,7 @@ std::optional<FileTime> modification_time(const std::filesystem::path& file) {
                     static_cast<std::int32_t>(info.st_mtim.tv_nsec)};
 }
 
-bool set_modification_time(const std::filesystem::path& file, FileTime time) {
+bool set_modification_time(const Path& file, FileTime time) {
     const std::string& path = file.native();
     if (path.empty() || path.find('\0') != std::string::npos) return false;
     const struct timespec times[2] = {{0, UTIME_OMIT},
@@ -48,7 +48,7 @@ bool set_modification_time(const std::filesystem::path& file, FileTime time) {
     return utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-std::optional<std::string> modification_date_text(const std::filesystem::path& file) {
+std::optional<std::string> modification_date_text(const Path& file) {
     const std::optional<std::int64_t> seconds = modification_seconds(file);
     if (!seconds) return std::nullopt;
     const std::time_t written = static_cast<std::time_t>(*seconds);

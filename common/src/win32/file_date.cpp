@@ -10,7 +10,7 @@ namespace {
 // FILETIME counts 100 ns steps from 1601-01-01 UTC.
 constexpr std::int64_t kStepsPerSecond = 10'000'000, kFrom1601To1970 = 11'644'473'600;
 
-std::optional<FILETIME> written_at(const std::filesystem::path& file) {
+std::optional<FILETIME> written_at(const Path& file) {
     const std::wstring& path = file.native();
     if (path.empty() || path.find(L'\0') != std::wstring::npos) return std::nullopt;
     WIN32_FILE_ATTRIBUTE_DATA data{};
@@ -18,7 +18,7 @@ std::optional<FILETIME> written_at(const std::filesystem::path& file) {
     return data.ftLastWriteTime;
 }
 
-std::optional<SYSTEMTIME> local_modification_time(const std::filesystem::path& file) {
+std::optional<SYSTEMTIME> local_modification_time(const Path& file) {
     const std::optional<FILETIME> written = written_at(file);
     if (!written) return std::nullopt;
     SYSTEMTIME universal{};
@@ -32,7 +32,7 @@ std::optional<SYSTEMTIME> local_modification_time(const std::filesystem::path& f
 
 }  // namespace
 
-std::optional<FileTime> modification_time(const std::filesystem::path& file) {
+std::optional<FileTime> modification_time(const Path& file) {
     const std::optional<FILETIME> written = written_at(file);
     if (!written) return std::nullopt;
     const auto steps = (static_cast<std::int64_t>(written->dwHighDateTime) << 32) |
@@ -41,7 +41,7 @@ std::optional<FileTime> modification_time(const std::filesystem::path& file) {
                     static_cast<std::int32_t>(steps % kStepsPerSecond * 100)};
 }
 
-bool set_modification_time(const std::filesystem::path& file, FileTime time) {
+bool set_modification_time(const Path& file, FileTime time) {
     const std::wstring& path = file.native();
     if (path.empty() || path.find(L'\0') != std::wstring::npos) return false;
     const HANDLE handle = CreateFileW(
@@ -55,7 +55,7 @@ bool set_modification_time(const std::filesystem::path& file, FileTime time) {
     return CloseHandle(handle) && set;
 }
 
-std::optional<std::string> modification_date_text(const std::filesystem::path& file) {
+std::optional<std::string> modification_date_text(const Path& file) {
     const std::optional<SYSTEMTIME> time = local_modification_time(file);
     if (!time) return std::nullopt;
     wchar_t text[128];
