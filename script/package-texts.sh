@@ -1,6 +1,6 @@
 # Sourced by script/package-test: the checks of the shipped texts that need no
 # program run. Each takes the unpacked release folder (or one file) and calls
-# fail (defined by package-test) with what is wrong.
+# fail with what is wrong; fail and $root (the source tree) are package-test's.
 
 # The guide's text without its BOM and CRs, for grep and sed.
 guide_text() { sed '1s/^\xef\xbb\xbf//; s/\r$//' "$1/Zorvan-guide.txt"; }
