@@ -1,10 +1,10 @@
 @echo off
-rem Gathers the room's findings files into this folder as result1.zrx ...
-rem resultN.zrx, each with the time its scan ran. Edit the two settings once:
-rem the room's computer count in place of 12, and where computer number {N}
-rem (or {NN} for 01, {NNN} for 001) keeps its result.zrx: a share of each
-rem computer, or the inbox share the computers push into. The window stays
-rem open so the list of computers not collected can be read.
+rem —бор результатов: файлы result.zrx всех компьютеров класса копируютс€ в
+rem эту папку как result1.zrx ... resultN.zrx, каждый со временем проверки.
+rem ќдин раз впишите ниже число компьютеров класса (вместо 12) и путь к их
+rem файлам: {N} Ч номер компьютера (7), {NN} Ч две цифры (07), {NNN} Ч три
+rem (007). ѕуть Ч обща€ папка каждого компьютера или €щик, куда компьютеры
+rem присылают файлы. ќкно остаЄтс€ открытым: прочитайте, кто не собран.
 set COUNT=12
 set SOURCE=\\PC{NN}\Zorvan\result.zrx
 "%~dp0Zorvan-Collect.exe" %COUNT% "%SOURCE%"
