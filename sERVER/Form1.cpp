@@ -3,7 +3,7 @@
 #include "logo_picture.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_messages.h"
-#include "zorvan/line_io.h"
+#include "zorvan/line_blocks.h"
 #include "zorvan/native_path.h"
 
 namespace zorvan::server {
@@ -98,15 +98,21 @@ void Form1::wire_events() {
 
 bool Form1::list_file(forms::Control& list, const std::filesystem::path& path) {
     list.clear();
-    LineReader reader;
-    std::string_view line;
-    if (reader.open(path)) {
-        while (reader.next(line)) list.add_item(line);
+    LineBlocks file;
+    const LinesContaining every_line("");
+    if (file.open(path)) {
+        for (std::string_view lines; file.next(lines);) add_lines(list, every_line, lines);
     }
-    if (reader.is_open() && !reader.failed()) return true;
+    if (file.is_open() && !file.failed()) return true;
     list.clear();
     show_critical(unreadable_file_message(shown_path(path)));
     return false;
+}
+
+void Form1::add_lines(forms::Control& list, const LinesContaining& little, std::string_view run) {
+    run_lines_.clear();
+    little.search(run, [this](std::string_view line) { run_lines_.push_back(line); });
+    list.add_items(run_lines_);
 }
 
 void Form1::show_critical(std::string_view message) {

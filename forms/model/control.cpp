@@ -35,7 +35,14 @@ void Control::set_text(std::string_view text) {
 void Control::add_item(std::string_view item) {
     require(holds_entries(), "add_item");
     items_.push_back(item);
-    notify(Aspect::ItemAdded);
+    notify(Aspect::ItemsAdded);
+}
+
+void Control::add_items(const Items& more) {
+    require(holds_entries(), "add_items");
+    if (more.empty()) return;
+    items_.append(more);
+    notify(Aspect::ItemsAdded);
 }
 
 void Control::clear() {

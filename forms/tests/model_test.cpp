@@ -169,7 +169,7 @@ TEST_F(ModelTest, ObserverSeesProgramChanges) {
     list.clear();
     frame.set_enabled(false);
     EXPECT_EQ(recorder.seen,
-              (std::vector<std::string>{"box:Text", "list:ItemAdded", "list:Selection",
+              (std::vector<std::string>{"box:Text", "list:ItemsAdded", "list:Selection",
                                         "list:ItemsCleared", "frame:Enabled"}));
 }
 

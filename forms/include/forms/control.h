@@ -55,8 +55,10 @@ struct Appearance {
 };
 
 // What a backend must bring into its widget after a change made by the program.
-enum class Aspect { Text, ItemAdded, ItemsCleared, Selection, Enabled, Focus };
-std::string_view name_of(Aspect aspect);  // "ItemAdded"
+// ItemsAdded: entries were added after those the backend shows (one notice
+// for a whole run of them).
+enum class Aspect { Text, ItemsAdded, ItemsCleared, Selection, Enabled, Focus };
+std::string_view name_of(Aspect aspect);  // "ItemsAdded"
 
 // A call the control's kind never honours; the message names the call and the control.
 class Misuse : public std::logic_error {
@@ -96,6 +98,9 @@ class Control {
     // other kinds have none.
     const Items& items() const { return items_; }
     void add_item(std::string_view item);
+    // Every entry of `more`, in order, in one call: a list refilled with a
+    // million names tells its backend once, not a million times.
+    void add_items(const Items& more);
     void clear();
     int selected_index() const { return selected_; }  // -1: none
     std::string selected_item() const;                // empty when none

@@ -56,6 +56,15 @@ class Items {
         text_.append(item);
         ends_.push_back(text_.size());
     }
+    // Every entry of `more` after these, in two copies of whole blocks.
+    void append(const Items& more) {
+        if (&more == this) return append(Items(more));
+        const std::size_t base = text_.size();
+        text_.append(more.text_);
+        const std::size_t first = ends_.size();
+        ends_.insert(ends_.end(), more.ends_.begin(), more.ends_.end());
+        for (std::size_t i = first; i < ends_.size(); ++i) ends_[i] += base;
+    }
     // Keeps the memory, so a list refilled on every keystroke reuses it.
     void clear() {
         text_.clear();
