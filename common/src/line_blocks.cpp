@@ -104,6 +104,26 @@ std::size_t line_start(std::string_view lines, std::size_t pos) {
     return start;
 }
 
+// One pass a chunk at a time: each CR found ends a line.
+void for_each_line(std::string_view lines, const std::function<void(std::string_view)>& take) {
+    const Chunk crs = chunk_of('\r');
+    std::size_t start = 0, pos = 0;
+    const auto end_line_at = [&](std::size_t cr) {
+        take(lines.substr(start, cr - start));
+        start = after_terminator(lines, cr);
+    };
+    for (; pos + kChunkSize <= lines.size(); pos += kChunkSize) {
+        for (unsigned lanes = lanes_set(load_chunk(lines.data() + pos) == crs); lanes != 0;
+             lanes &= lanes - 1) {
+            end_line_at(pos + static_cast<std::size_t>(std::countr_zero(lanes)));
+        }
+    }
+    for (; pos < lines.size(); ++pos) {
+        if (lines[pos] == '\r') end_line_at(pos);
+    }
+    if (start < lines.size()) take(lines.substr(start));  // the file's last line, unended
+}
+
 std::string_view take_line(std::string_view& lines) {
     const LineBounds bounds = line_end(lines, 0);
     const std::string_view line = lines.substr(0, bounds.end);

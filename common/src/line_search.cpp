@@ -166,10 +166,7 @@ LinesContaining::LinesContaining(std::string_view text) : lower_text_(lower_case
 
 void LinesContaining::search(std::string_view lines,
                              const std::function<void(std::string_view)>& take) const {
-    if (lower_text_.empty()) {
-        while (!lines.empty()) take(take_line(lines));
-        return;
-    }
+    if (lower_text_.empty()) return for_each_line(lines, take);
     if (lower_text_.find('\r') != kNone) return;  // no line holds a CR
     const FoldedNeedle needle(lower_text_);
     for (std::size_t from = 0, hit; (hit = find_needle(lines, needle, from)) != kNone;) {

@@ -173,6 +173,25 @@ TEST_F(ModelTest, ObserverSeesProgramChanges) {
                                         "list:ItemsCleared", "frame:Enabled"}));
 }
 
+// A run of entries arrives after those there, in order, with one notice;
+// an empty run changes nothing and tells nothing.
+TEST_F(ModelTest, RunOfEntriesIsAddedInOneCallWithOneNotice) {
+    Recorder recorder;
+    form.set_observer(&recorder);
+    list.add_item("Doom");
+    forms::Items run;
+    for (const char* entry : {"Quake", "", "Герои"}) run.push_back(entry);
+    list.add_items(run);
+    list.add_items(forms::Items());
+    list.add_items(list.items());  // its own entries once more
+    EXPECT_EQ(list.items(), (std::vector<std::string>{"Doom", "Quake", "", "Герои", "Doom", "Quake",
+                                                      "", "Герои"}));
+    EXPECT_EQ(recorder.seen,
+              (std::vector<std::string>{"list:ItemsAdded", "list:ItemsAdded", "list:ItemsAdded"}));
+    EXPECT_THROW(button.add_items(run), forms::Misuse);
+    EXPECT_TRUE(events.empty());  // adding raises no Click
+}
+
 TEST(ComboBoxModel, ChoosingAnEntrySetsTextThenRaisesClick) {
     Form form{"Form", "", 1000, 1000};
     Control& combo = form.add(Kind::ComboBox, "combo", nullptr, {0, 0, 500, 300}, " ");

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,8 @@ class LineBlocks {
 
 // The first line of a run, its terminator cut off; `lines` keeps the rest.
 std::string_view take_line(std::string_view& lines);
+// Each line of a run, its terminator cut off, to `take`, in order.
+void for_each_line(std::string_view lines, const std::function<void(std::string_view)>& take);
 
 // Where the line of a run that holds `pos` ends (its CR, or the run's end)
 // and where the next line starts.
