@@ -82,26 +82,18 @@ std::size_t find_cr(std::string_view lines, std::size_t pos) {
     return pos;
 }
 
-// Where the next line starts after the CR at `cr`: an LF right after it is
-// its partner.
+}  // namespace
+
+// An LF right after the CR is its partner.
 std::size_t after_terminator(std::string_view lines, std::size_t cr) {
     const bool lf_follows = cr + 1 < lines.size() && lines[cr + 1] == '\n';
     return cr + (lf_follows ? 2 : 1);
 }
 
-}  // namespace
-
 LineBounds line_end(std::string_view lines, std::size_t pos) {
     const std::size_t end = find_cr(lines, pos);
     if (end == lines.size()) return {end, end};  // the end of the file ends it
     return {end, after_terminator(lines, end)};
-}
-
-std::size_t line_start(std::string_view lines, std::size_t pos) {
-    std::size_t start = pos;
-    while (start > 0 && lines[start - 1] != '\r') --start;
-    if (start > 0 && start < lines.size() && lines[start] == '\n') ++start;  // CR LF's partner
-    return start;
 }
 
 // One pass a chunk at a time: each CR found ends a line.

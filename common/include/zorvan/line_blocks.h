@@ -58,9 +58,8 @@ struct LineBounds {
 };
 LineBounds line_end(std::string_view lines, std::size_t pos);
 
-// Where the line of a run that holds `pos` starts. A `pos` at the LF of a CR
-// LF lies in no line: the answer is then the next line's start, after `pos`.
-std::size_t line_start(std::string_view lines, std::size_t pos);
+// Where the next line of a run starts after the terminator whose CR is at `cr`.
+std::size_t after_terminator(std::string_view lines, std::size_t cr);
 
 // True when the byte at `pos` of a run begins a line.
 bool starts_line(std::string_view lines, std::size_t pos);
