@@ -1,9 +1,13 @@
 #include "Form1.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "logo_picture.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_messages.h"
 #include "zorvan/line_blocks.h"
+#include "zorvan/line_io.h"
 #include "zorvan/native_path.h"
 
 namespace zorvan::server {
@@ -101,12 +105,24 @@ bool Form1::list_file(forms::Control& list, const std::filesystem::path& path) {
     LineBlocks file;
     const LinesContaining every_line("");
     if (file.open(path)) {
+        reserve_lines(list, path);
         for (std::string_view lines; file.next(lines);) add_lines(list, every_line, lines);
     }
     if (file.is_open() && !file.failed()) return true;
     list.clear();
     show_critical(unreadable_file_message(shown_path(path)));
     return false;
+}
+
+// Room taken at once for the lines of a file of that length: its bytes, and
+// an entry for every 16 of them (a list of longer names needs less; one of
+// shorter names grows from there).
+void Form1::reserve_lines(forms::Control& list, const std::filesystem::path& path) {
+    constexpr std::uint64_t kBytesPerEntry = 16;
+    const std::uint64_t length = file_length(path).value_or(0);
+    if (length > std::numeric_limits<std::size_t>::max()) return;
+    list.reserve_items(static_cast<std::size_t>(length),
+                       static_cast<std::size_t>(length / kBytesPerEntry));
 }
 
 void Form1::add_lines(forms::Control& list, const LinesContaining& little, std::string_view run) {

@@ -45,6 +45,11 @@ void Control::add_items(const Items& more) {
     notify(Aspect::ItemsAdded);
 }
 
+void Control::reserve_items(std::size_t text_bytes, std::size_t entries) {
+    require(holds_entries(), "reserve_items");
+    items_.reserve(text_bytes, entries);
+}
+
 void Control::clear() {
     require(holds_entries(), "clear");
     if (items_.empty() && selected_ < 0) return;

@@ -101,6 +101,8 @@ class Control {
     // Every entry of `more`, in order, in one call: a list refilled with a
     // million names tells its backend once, not a million times.
     void add_items(const Items& more);
+    // Room for that many entries of that many bytes in all (see Items::reserve).
+    void reserve_items(std::size_t text_bytes, std::size_t entries);
     void clear();
     int selected_index() const { return selected_; }  // -1: none
     std::string selected_item() const;                // empty when none

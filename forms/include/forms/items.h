@@ -65,6 +65,12 @@ class Items {
         ends_.insert(ends_.end(), more.ends_.begin(), more.ends_.end());
         for (std::size_t i = first; i < ends_.size(); ++i) ends_[i] += base;
     }
+    // Room for entries of that many bytes in all, taken at once: a list
+    // about to be filled from a file of known length is never copied to grow.
+    void reserve(std::size_t text_bytes, std::size_t entries) {
+        text_.reserve(text_bytes);
+        ends_.reserve(entries);
+    }
     // Keeps the memory, so a list refilled on every keystroke reuses it.
     void clear() {
         text_.clear();
