@@ -127,7 +127,7 @@ void Form1::reserve_lines(forms::Control& list, const std::filesystem::path& pat
 
 void Form1::add_lines(forms::Control& list, const LinesContaining& little, std::string_view run) {
     run_lines_.clear();
-    little.search(run, [this](std::string_view line) { run_lines_.push_back(line); });
+    little.search(run, run_lines_);
     list.add_items(run_lines_);
 }
 

@@ -94,7 +94,7 @@ class Form1 {
     // One flag per computer number 0..N (0 unused): its findings file was there
     // at start-up. Made once and never refreshed.
     std::vector<bool> presence;
-    forms::Items run_lines_;  // the lines of one run on their way into a list
+    std::vector<std::string_view> run_lines_;  // the lines of one run on their way into a list
 };
 
 }  // namespace zorvan::server

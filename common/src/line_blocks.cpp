@@ -97,11 +97,11 @@ LineBounds line_end(std::string_view lines, std::size_t pos) {
 }
 
 // One pass a chunk at a time: each CR found ends a line.
-void for_each_line(std::string_view lines, const std::function<void(std::string_view)>& take) {
+void split_lines(std::string_view lines, std::vector<std::string_view>& found) {
     const Chunk crs = chunk_of('\r');
     std::size_t start = 0, pos = 0;
     const auto end_line_at = [&](std::size_t cr) {
-        take(lines.substr(start, cr - start));
+        found.push_back(lines.substr(start, cr - start));
         start = after_terminator(lines, cr);
     };
     for (; pos + kChunkSize <= lines.size(); pos += kChunkSize) {
@@ -113,7 +113,8 @@ void for_each_line(std::string_view lines, const std::function<void(std::string_
     for (; pos < lines.size(); ++pos) {
         if (lines[pos] == '\r') end_line_at(pos);
     }
-    if (start < lines.size()) take(lines.substr(start));  // the file's last line, unended
+    if (start < lines.size())
+        found.push_back(lines.substr(start));  // the file's last line, unended
 }
 
 std::string_view take_line(std::string_view& lines) {

@@ -169,9 +169,8 @@ LinesContaining::LinesContaining(std::string_view text) : lower_text_(lower_case
 // end once the text was found in it, so a text in most lines costs no more
 // than one in a few. While no line holds the text, a chunk with no such place
 // is passed over unread; a line's start is then found back from the place.
-void LinesContaining::search(std::string_view lines,
-                             const std::function<void(std::string_view)>& take) const {
-    if (lower_text_.empty()) return for_each_line(lines, take);
+void LinesContaining::search(std::string_view lines, std::vector<std::string_view>& found) const {
+    if (lower_text_.empty()) return split_lines(lines, found);
     if (lower_text_.find('\r') != kNone) return;  // no line holds a CR
     const FoldedNeedle needle(lower_text_);
     const std::size_t size = needle.size();
@@ -181,7 +180,7 @@ void LinesContaining::search(std::string_view lines,
     std::size_t start = 0;
     bool holds = false;  // the text stands in the line being read
     const auto at_cr = [&](std::size_t cr) {
-        if (holds) take(lines.substr(start, cr - start));
+        if (holds) found.push_back(lines.substr(start, cr - start));
         holds = false;
         start = after_terminator(lines, cr);
     };
@@ -219,7 +218,7 @@ void LinesContaining::search(std::string_view lines,
             at_place(pos);
         }
     }
-    if (holds) take(lines.substr(start));  // the file's last line, unended
+    if (holds) found.push_back(lines.substr(start));  // the file's last line, unended
 }
 
 }  // namespace zorvan

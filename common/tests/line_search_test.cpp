@@ -84,7 +84,9 @@ TEST(LineSearch, FindsLinesHoldingTheTextInAnyLetterCase) {
                 Lines found;
                 LinesContaining search(text);
                 for_each_run(folder.path("config-s.zrx"), block, [&](std::string_view run) {
-                    search.search(run, [&](std::string_view line) { found.emplace_back(line); });
+                    std::vector<std::string_view> in_run;
+                    search.search(run, in_run);
+                    found.insert(found.end(), in_run.begin(), in_run.end());
                 });
                 EXPECT_EQ(found, expected)
                     << "file [" << bytes << "] text [" << text << "] block " << block;

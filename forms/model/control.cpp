@@ -38,7 +38,7 @@ void Control::add_item(std::string_view item) {
     notify(Aspect::ItemsAdded);
 }
 
-void Control::add_items(const Items& more) {
+void Control::add_items(std::span<const std::string_view> more) {
     require(holds_entries(), "add_items");
     if (more.empty()) return;
     items_.append(more);

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -48,8 +47,8 @@ class LineBlocks {
 
 // The first line of a run, its terminator cut off; `lines` keeps the rest.
 std::string_view take_line(std::string_view& lines);
-// Each line of a run, its terminator cut off, to `take`, in order.
-void for_each_line(std::string_view lines, const std::function<void(std::string_view)>& take);
+// Each line of a run, its terminator cut off, appended to `found` in order.
+void split_lines(std::string_view lines, std::vector<std::string_view>& found);
 
 // Where the line of a run that holds `pos` ends (its CR, or the run's end)
 // and where the next line starts.

@@ -17,6 +17,7 @@
 //   of the program: it is refused with forms::Misuse, so a test meets it at once.
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -99,8 +100,9 @@ class Control {
     const Items& items() const { return items_; }
     void add_item(std::string_view item);
     // Every entry of `more`, in order, in one call: a list refilled with a
-    // million names tells its backend once, not a million times.
-    void add_items(const Items& more);
+    // million names tells its backend once, not a million times. The views
+    // may point anywhere but into this control's own entries.
+    void add_items(std::span<const std::string_view> more);
     // Room for that many entries of that many bytes in all (see Items::reserve).
     void reserve_items(std::size_t text_bytes, std::size_t entries);
     void clear();

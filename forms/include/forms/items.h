@@ -3,8 +3,10 @@
 // kept in one block of text with their end offsets, so a list of 100,000 names
 // costs a few allocations, not one per name. A view stays valid until the
 // next entry is added or the list is cleared.
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,14 +58,15 @@ class Items {
         text_.append(item);
         ends_.push_back(text_.size());
     }
-    // Every entry of `more` after these, in two copies of whole blocks.
-    void append(const Items& more) {
-        if (&more == this) return append(Items(more));
-        const std::size_t base = text_.size();
-        text_.append(more.text_);
-        const std::size_t first = ends_.size();
-        ends_.insert(ends_.end(), more.ends_.begin(), more.ends_.end());
-        for (std::size_t i = first; i < ends_.size(); ++i) ends_[i] += base;
+    // Every entry of `more` after these, room for all of them taken first.
+    // The views must not point into these entries.
+    void append(std::span<const std::string_view> more) {
+        std::size_t bytes = text_.size();
+        for (std::string_view item : more) bytes += item.size();
+        if (bytes > text_.capacity()) text_.reserve(std::max(bytes, 2 * text_.capacity()));
+        if (ends_.size() + more.size() > ends_.capacity())
+            ends_.reserve(std::max(ends_.size() + more.size(), 2 * ends_.capacity()));
+        for (std::string_view item : more) push_back(item);
     }
     // Room for entries of that many bytes in all, taken at once: a list
     // about to be filled from a file of known length is never copied to grow.
