@@ -3,7 +3,6 @@
 // kept in one block of text with their end offsets, so a list of 100,000 names
 // costs a few allocations, not one per name. A view stays valid until the
 // next entry is added or the list is cleared.
-#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <span>
@@ -60,20 +59,10 @@ class Items {
     }
     // Every entry of `more` after these, room for all of them taken first.
     // The views must not point into these entries.
-    void append(std::span<const std::string_view> more) {
-        std::size_t bytes = text_.size();
-        for (std::string_view item : more) bytes += item.size();
-        if (bytes > text_.capacity()) text_.reserve(std::max(bytes, 2 * text_.capacity()));
-        if (ends_.size() + more.size() > ends_.capacity())
-            ends_.reserve(std::max(ends_.size() + more.size(), 2 * ends_.capacity()));
-        for (std::string_view item : more) push_back(item);
-    }
+    void append(std::span<const std::string_view> more);
     // Room for entries of that many bytes in all, taken at once: a list
     // about to be filled from a file of known length is never copied to grow.
-    void reserve(std::size_t text_bytes, std::size_t entries) {
-        text_.reserve(text_bytes);
-        ends_.reserve(entries);
-    }
+    void reserve(std::size_t text_bytes, std::size_t entries);
     // Keeps the memory, so a list refilled on every keystroke reuses it.
     void clear() {
         text_.clear();
@@ -89,6 +78,8 @@ class Items {
     }
 
   private:
+    void make_room(std::size_t text_bytes, std::size_t entries);
+
     std::string text_;
     std::vector<std::size_t> ends_;
 };
