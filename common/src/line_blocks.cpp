@@ -84,12 +84,6 @@ std::size_t find_cr(std::string_view lines, std::size_t pos) {
 
 }  // namespace
 
-// An LF right after the CR is its partner.
-std::size_t after_terminator(std::string_view lines, std::size_t cr) {
-    const bool lf_follows = cr + 1 < lines.size() && lines[cr + 1] == '\n';
-    return cr + (lf_follows ? 2 : 1);
-}
-
 LineBounds line_end(std::string_view lines, std::size_t pos) {
     const std::size_t end = find_cr(lines, pos);
     if (end == lines.size()) return {end, end};  // the end of the file ends it
@@ -101,7 +95,7 @@ void split_lines(std::string_view lines, std::vector<std::string_view>& found) {
     const Chunk crs = chunk_of('\r');
     std::size_t start = 0, pos = 0;
     const auto end_line_at = [&](std::size_t cr) {
-        found.push_back(lines.substr(start, cr - start));
+        found.emplace_back(lines.data() + start, cr - start);
         start = after_terminator(lines, cr);
     };
     for (; pos + kChunkSize <= lines.size(); pos += kChunkSize) {

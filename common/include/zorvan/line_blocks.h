@@ -57,8 +57,12 @@ struct LineBounds {
 };
 LineBounds line_end(std::string_view lines, std::size_t pos);
 
-// Where the next line of a run starts after the terminator whose CR is at `cr`.
-std::size_t after_terminator(std::string_view lines, std::size_t cr);
+// Where the next line of a run starts after the terminator whose CR is at
+// `cr`: an LF right after the CR is its partner.
+inline std::size_t after_terminator(std::string_view lines, std::size_t cr) {
+    const bool lf_follows = cr + 1 < lines.size() && lines[cr + 1] == '\n';
+    return cr + (lf_follows ? 2 : 1);
+}
 
 // True when the byte at `pos` of a run begins a line.
 bool starts_line(std::string_view lines, std::size_t pos);
