@@ -178,20 +178,24 @@ void LinesContaining::search(std::string_view lines, std::vector<std::string_vie
     // A line's start: that of the line being read, or of one before it when
     // chunks were passed over since.
     std::size_t start = 0;
-    bool holds = false;  // the text stands in the line being read
+    bool passed_over = false;  // chunks were passed over since `start` was found
+    bool holds = false;        // the text stands in the line being read
     const auto at_cr = [&](std::size_t cr) {
-        if (holds) found.push_back(lines.substr(start, cr - start));
-        holds = false;
+        if (holds) found.emplace_back(data + start, cr - start);
+        holds = passed_over = false;
         start = after_terminator(lines, cr);
     };
     const auto at_place = [&](std::size_t at) {
         // Before `start`: the LF of the CR LF just read, which is in no line.
         if (holds || at < start || !needle.stands_at(data + at)) return;
-        std::size_t begin = at;
-        while (begin > start && data[begin - 1] != '\r') --begin;
-        if (begin > start && data[begin] == '\n') ++begin;  // a CR LF's partner
-        if (begin > at) return;  // the text began with that LF, which is in no line
-        start = begin;
+        if (passed_over) {  // the line's start lies back from here
+            std::size_t begin = at;
+            while (begin > start && data[begin - 1] != '\r') --begin;
+            if (begin > start && data[begin] == '\n') ++begin;  // a CR LF's partner
+            if (begin > at) return;  // the text began with that LF, which is in no line
+            start = begin;
+            passed_over = false;
+        }
         holds = true;
     };
     const Chunk crs = chunk_of('\r');
@@ -200,7 +204,10 @@ void LinesContaining::search(std::string_view lines, std::vector<std::string_vie
     for (; lines.size() >= size && pos + kChunkSize <= lines.size() - size + 1; pos += kChunkSize) {
         const Chunk bytes = load_chunk(data + pos);
         const ChunkMask places = needle.places(bytes, load_chunk(data + pos + size - 1));
-        if (!holds && !any_set(places)) continue;
+        if (!holds && !any_set(places)) {
+            passed_over = true;
+            continue;
+        }
         const unsigned cr_lanes = lanes_set(bytes == crs);
         for (unsigned lanes = cr_lanes | lanes_set(places); lanes != 0; lanes &= lanes - 1) {
             const auto lane = static_cast<unsigned>(std::countr_zero(lanes));

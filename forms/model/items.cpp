@@ -16,22 +16,12 @@ std::size_t grown(std::size_t capacity, std::size_t needed) {
 
 }  // namespace
 
-// The text and the ends grow once for the whole run, then the entries are
-// copied into place.
+// Room for the whole run first, then the entries copied into place.
 void Items::append(std::span<const std::string_view> more) {
-    std::size_t bytes = 0;
+    std::size_t bytes = text_size_;
     for (std::string_view item : more) bytes += item.size();
-    std::size_t end = text_.size();
-    const std::size_t first = ends_.size();
-    make_room(grown(text_.capacity(), end + bytes), grown(ends_.capacity(), first + more.size()));
-    text_.resize(end + bytes);
-    ends_.resize(first + more.size());
-    char* const text = text_.data();
-    for (std::size_t i = 0; i < more.size(); ++i) {
-        std::memcpy(text + end, more[i].data(), more[i].size());
-        end += more[i].size();
-        ends_[first + i] = end;
-    }
+    make_room(grown(text_room_, bytes), grown(ends_.capacity(), ends_.size() + more.size()));
+    for (std::string_view item : more) push_back(item);
 }
 
 void Items::reserve(std::size_t text_bytes, std::size_t entries) {
@@ -39,9 +29,12 @@ void Items::reserve(std::size_t text_bytes, std::size_t entries) {
 }
 
 void Items::make_room(std::size_t text_bytes, std::size_t entries) {
-    if (text_bytes > text_.capacity()) {
-        text_.reserve(text_bytes);
-        expect_filled(text_.data(), text_.capacity());
+    if (text_bytes > text_room_) {
+        std::unique_ptr<char[]> larger(new char[text_bytes]);
+        expect_filled(larger.get(), text_bytes);
+        if (text_size_ > 0) std::memcpy(larger.get(), text_.get(), text_size_);
+        text_ = std::move(larger);
+        text_room_ = text_bytes;
     }
     if (entries > ends_.capacity()) {
         ends_.reserve(entries);
