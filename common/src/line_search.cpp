@@ -208,14 +208,18 @@ void LinesContaining::search(std::string_view lines, std::vector<std::string_vie
             passed_over = true;
             continue;
         }
-        const unsigned cr_lanes = lanes_set(bytes == crs);
-        for (unsigned lanes = cr_lanes | lanes_set(places); lanes != 0; lanes &= lanes - 1) {
-            const auto lane = static_cast<unsigned>(std::countr_zero(lanes));
+        // In lane order; while the line holds the text, only its CR matters.
+        const unsigned cr_lanes = lanes_set(bytes == crs), place_lanes = lanes_set(places);
+        for (unsigned after = 0;;) {
+            const unsigned lanes = (cr_lanes | (holds ? 0u : place_lanes)) >> after;
+            if (lanes == 0) break;
+            const auto lane = after + static_cast<unsigned>(std::countr_zero(lanes));
             if ((cr_lanes >> lane & 1u) != 0) {
                 at_cr(pos + lane);
             } else {
                 at_place(pos + lane);
             }
+            after = lane + 1;
         }
     }
     for (; pos < lines.size(); ++pos) {
