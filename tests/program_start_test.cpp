@@ -143,9 +143,10 @@ TEST(LinuxViewerStart, ARefusedComputerCountEndsWithStatus1) {
     }
     // The box closes on the key's press, so xdotool cannot send the release to
     // it; the key is released apart, or it would stay down and repeat into the
-    // next window on the display.
+    // next window on the display. Only this program's window is looked for:
+    // another test may show a viewer of the same title meanwhile.
     const std::string close_box =
-        "timeout 60 xdotool search --sync --onlyvisible --name '^Zorvan-Server$' "
+        "timeout 60 xdotool search --sync --onlyvisible --pid $program --name '^Zorvan-Server$' "
         "keydown --window %1 Return 2>/dev/null\n"
         "xdotool keyup Return\n";
     const std::string script = started + "& program=$!\n" + close_box + "wait $program\n";
