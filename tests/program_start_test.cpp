@@ -143,12 +143,16 @@ TEST(LinuxViewerStart, ARefusedComputerCountEndsWithStatus1) {
     }
     // The box closes on the key's press, so xdotool cannot send the release to
     // it; the key is released apart, or it would stay down and repeat into the
-    // next window on the display. Only this program's window is looked for:
-    // another test may show a viewer of the same title meanwhile.
+    // next window on the display. Only this program's box is looked for, and
+    // Enter is sent again each second while the program runs: a key that
+    // reaches the box before it has taken the keyboard is lost.
     const std::string close_box =
-        "timeout 60 xdotool search --sync --onlyvisible --pid $program --name '^Zorvan-Server$' "
-        "keydown --window %1 Return 2>/dev/null\n"
-        "xdotool keyup Return\n";
+        "for try in $(seq 60); do\n"
+        "  kill -0 $program 2>/dev/null || break\n"
+        "  xdotool search --onlyvisible --pid $program --name '^Zorvan-Server$' "
+        "keydown --window %1 Return 2>/dev/null && xdotool keyup Return\n"
+        "  sleep 1\n"
+        "done\n";
     const std::string script = started + "& program=$!\n" + close_box + "wait $program\n";
     const ChildResult result = run({"sh", "-c", script}, true);
     EXPECT_EQ(result.exit_status, 1) << result.error_output;
