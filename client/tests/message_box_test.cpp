@@ -17,10 +17,14 @@ namespace {
 namespace fs = std::filesystem;
 using testing::run_child;
 
-// Waits for the box and sends Enter to it, for its OK button.
+// Waits for the box and sends Enter to it, for its OK button, again each
+// second while the box is there: a key that reaches it before it has taken
+// the keyboard is lost.
 constexpr char kPressOk[] =
-    "timeout 60 xdotool search --sync --name '^Zorvan-Client$' key --window %1 Return "
-    ">/dev/null 2>&1 &";
+    "timeout 60 sh -c '"
+    "until xdotool search --onlyvisible --name \"^Zorvan-Client$\"; do sleep 0.2; done; "
+    "while xdotool search --onlyvisible --name \"^Zorvan-Client$\" key --window %1 Return; "
+    "do sleep 1; done' >/dev/null 2>&1 &";
 
 class ScannerMessageBox : public ::testing::Test {
   protected:
