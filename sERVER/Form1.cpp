@@ -29,8 +29,8 @@ void set_bold_dialog_font(forms::Appearance& look) {
 }  // namespace
 
 // Positions and sizes in twips inside each control's container.
-Form1::Form1(forms::Services& services, std::filesystem::path program_folder,
-             std::string argument_text, std::string logo_web_address)
+Form1::Form1(forms::Services& services, zorvan::Path program_folder, std::string argument_text,
+             std::string logo_web_address)
     : services_(services),
       program_folder_(std::move(program_folder)),
       argument_text_(std::move(argument_text)),
@@ -100,7 +100,7 @@ void Form1::wire_events() {
     Изображение1.Click = [this] { Изображение1_Click(); };
 }
 
-bool Form1::list_file(forms::Control& list, const std::filesystem::path& path) {
+bool Form1::list_file(forms::Control& list, const zorvan::Path& path) {
     list.clear();
     LineBlocks file;
     const LinesContaining every_line("");
@@ -117,7 +117,7 @@ bool Form1::list_file(forms::Control& list, const std::filesystem::path& path) {
 // Room taken at once for the lines of a file of that length: its bytes, and
 // an entry for every 16 of them (a list of longer names needs less; one of
 // shorter names grows from there).
-void Form1::reserve_lines(forms::Control& list, const std::filesystem::path& path) {
+void Form1::reserve_lines(forms::Control& list, const zorvan::Path& path) {
     constexpr std::uint64_t kBytesPerEntry = 16;
     const std::uint64_t length = file_length(path).value_or(0);
     if (length > std::numeric_limits<std::size_t>::max()) return;
