@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "zorvan/line_blocks.h"
+
 namespace zorvan::report {
 
 namespace {
@@ -38,7 +40,22 @@ void CensusCounter::add_computer(int computer, std::int64_t modified) {
 }
 
 void CensusCounter::add_line(int computer, std::string_view name) {
-    if (const std::size_t game = game_names_.find(name); game != NameIndex::kNone) {
+    count_name(computer, name, game_names_.find(name));
+}
+
+void CensusCounter::add_lines(int computer, std::string_view lines) {
+    std::string_view names[NameIndex::kBatch];
+    std::size_t games[NameIndex::kBatch];
+    while (!lines.empty()) {
+        std::size_t count = 0;
+        while (count < NameIndex::kBatch && !lines.empty()) names[count++] = take_line(lines);
+        game_names_.find_each({names, count}, games);
+        for (std::size_t i = 0; i < count; ++i) count_name(computer, names[i], games[i]);
+    }
+}
+
+void CensusCounter::count_name(int computer, std::string_view name, std::size_t game) {
+    if (game != NameIndex::kNone) {
         mark_game(computer, game);
         return;
     }
@@ -75,8 +92,9 @@ std::vector<ComputerSet> CensusCounter::computers_of_games() const {
     return computers;
 }
 
-Census CensusCounter::finish() {
+Census CensusCounter::finish(std::int64_t made_at) {
     Census census;
+    census.made_at = made_at;
     census.computer_count = computer_count_;
     const std::vector<ComputerSet> computers = computers_of_games();
     census.games.reserve(row_names_.size());
@@ -86,21 +104,26 @@ Census CensusCounter::finish() {
     for (std::size_t stray = 0; stray < stray_names_.size(); ++stray)
         census.strays.push_back(game_count(stray_names_.name(stray), stray_computers_[stray]));
     census.computers = computers_;
-    mark_stale(census);
+    mark_dates(census);
     return census;
 }
 
-void CensusCounter::mark_stale(Census& census) const {
+// Old data are more than a day older than the newest file whose date can be
+// true; a file from a computer whose clock runs ahead is no such file.
+void CensusCounter::mark_dates(Census& census) {
     std::int64_t newest = 0;
     bool any = false;
-    for (const ComputerState& computer : census.computers) {
+    for (ComputerState& computer : census.computers) {
         if (!computer.present) continue;
+        ++census.reported;
+        computer.clock_ahead = computer.modified - census.made_at > kClockAheadAfterSeconds;
+        census.clock_ahead += computer.clock_ahead;
+        if (computer.clock_ahead) continue;
         newest = any ? std::max(newest, computer.modified) : computer.modified;
         any = true;
     }
     for (ComputerState& computer : census.computers) {
-        if (!computer.present) continue;
-        ++census.reported;
+        if (!computer.present || computer.clock_ahead) continue;
         computer.stale = newest - computer.modified > kStaleAfterSeconds;
         census.stale += computer.stale;
     }

@@ -25,12 +25,15 @@ struct ComputerState {
     std::int64_t modified = 0;  // last modification, seconds since 1970 (UTC)
     int games_listed = 0;       // distinct names in its findings file
     bool stale = false;         // more than a day older than the newest findings file
+    bool clock_ahead = false;   // dated more than an hour after the report was made
 };
 
 struct Census {
+    std::int64_t made_at = 0;  // the report's own clock, seconds since 1970
     int computer_count = 0;
     int reported = 0;  // computers whose findings file is there
     int stale = 0;
+    int clock_ahead = 0;
     std::vector<GameCount> games;  // in games-list order
     // Indexes into games: most computers first, ties in list order.
     std::vector<std::size_t> by_share;
@@ -41,6 +44,9 @@ struct Census {
 };
 
 inline constexpr std::int64_t kStaleAfterSeconds = 24 * 60 * 60;
+// A file dated further ahead than this was written by a computer whose clock
+// is wrong; its date says nothing about how fresh the other files are.
+inline constexpr std::int64_t kClockAheadAfterSeconds = 60 * 60;
 
 // Gathers the census one findings line at a time, so a room is never held in
 // memory whole.
@@ -54,14 +60,20 @@ class CensusCounter {
     void add_computer(int computer, std::int64_t modified);
     // One line of that computer's findings file.
     void add_line(int computer, std::string_view name);
-    Census finish();
+    // A run of whole lines of it (see zorvan/line_blocks.h), looked up a
+    // batch at a time.
+    void add_lines(int computer, std::string_view lines);
+    // `made_at`: the report's own clock, seconds since 1970.
+    Census finish(std::int64_t made_at);
 
   private:
+    // `game`: the name's number in the games list, or NameIndex::kNone.
+    void count_name(int computer, std::string_view name, std::size_t game);
     // Counts a name the computer lists for the first time.
     void mark_game(int computer, std::size_t game);
     void mark_stray(int computer, std::size_t stray);
     std::vector<ComputerSet> computers_of_games() const;
-    void mark_stale(Census& census) const;
+    static void mark_dates(Census& census);
 
     int computer_count_;
     std::vector<ComputerState> computers_;

@@ -46,8 +46,8 @@ std::string table_head(std::initializer_list<std::string_view> headings) {
 
 constexpr std::string_view kTableEnd = "</tbody>\n</table>\n";
 
-void summary(TextSink& html, const Census& census, std::int64_t made_at) {
-    html.write("<h1>Перепись игр</h1>\n<p>Отчёт составлен " + local_time_text(made_at) + ".</p>\n");
+void summary(TextSink& html, const Census& census) {
+    html.write("<h1>Перепись игр</h1>\n<p>" + census_made_text(census.made_at) + "</p>\n");
     html.write("<table class=\"summary\">\n");
     TableRow row(html);
     const auto line = [&row](std::string_view label, std::int64_t value) {
@@ -57,6 +57,7 @@ void summary(TextSink& html, const Census& census, std::int64_t made_at) {
     line("Прислали данные", census.reported);
     line("Нет данных", census.missing());
     line("Старые данные", census.stale);
+    line("Время компьютера впереди", census.clock_ahead);
     line("Игр в списке", static_cast<std::int64_t>(census.games.size()));
     html.write("</table>\n");
 }
@@ -82,6 +83,7 @@ void games_by_share(TextSink& html, const Census& census) {
 
 std::string_view state_html(const ComputerState& computer) {
     if (!computer.present) return "<span class=\"warn\">нет данных</span>";
+    if (computer.clock_ahead) return "<span class=\"warn\">время компьютера впереди</span>";
     if (computer.stale) return "<span class=\"warn\">старые данные</span>";
     return "есть";
 }
@@ -100,9 +102,13 @@ std::string computer_table_head() {
     return table_head({"Компьютер", "Данные", "Файл изменён", "Игр в файле"});
 }
 
-void computers_lacking(TextSink& html, const Census& census) {
-    html.write("<h2>Компьютеры без данных или со старыми данными</h2>\n");
-    if (census.missing() == 0 && census.stale == 0) {
+bool to_check(const ComputerState& computer) {
+    return !computer.present || computer.stale || computer.clock_ahead;
+}
+
+void computers_to_check(TextSink& html, const Census& census) {
+    html.write("<h2>Компьютеры, которые надо проверить</h2>\n");
+    if (census.missing() == 0 && census.stale == 0 && census.clock_ahead == 0) {
         html.write("<p>Нет: все компьютеры прислали свежие данные.</p>\n");
         return;
     }
@@ -110,7 +116,7 @@ void computers_lacking(TextSink& html, const Census& census) {
     TableRow row(html);
     for (int i = 1; i <= census.computer_count; ++i) {
         const ComputerState& computer = census.computers[i];
-        if (!computer.present || computer.stale) computer_row(row, i, computer);
+        if (to_check(computer)) computer_row(row, i, computer);
     }
     html.write(kTableEnd);
 }
@@ -187,11 +193,11 @@ std::string html_escape(std::string_view utf8) {
     return out;
 }
 
-void census_page(const Census& census, std::int64_t made_at, TextSink& html) {
+void census_page(const Census& census, TextSink& html) {
     html.write(kHead);
-    summary(html, census, made_at);
+    summary(html, census);
     games_by_share(html, census);
-    computers_lacking(html, census);
+    computers_to_check(html, census);
     strays(html, census);
     all_computers(html, census);
     games_in_list_order(html, census);

@@ -10,8 +10,7 @@
 
 namespace zorvan::report {
 
-// `made_at`: when the report was made, seconds since 1970.
-void census_page(const Census& census, std::int64_t made_at, TextSink& html);
+void census_page(const Census& census, TextSink& html);
 
 // UTF-8 text made safe as element content or attribute value: & < > " ' as
 // entities, control characters (a name may hold a lone LF) as U+FFFD.

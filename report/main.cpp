@@ -41,7 +41,7 @@ std::int64_t now_seconds() {
 }
 
 int make_report(const std::filesystem::path& folder, int computer_count) {
-    const RoomReading room = read_room(folder, computer_count);
+    const RoomReading room = read_room(folder, computer_count, now_seconds());
     if (room.problem == RoomReading::Problem::NoGamesList)
         return refuse("нет файла со списком игр " + shown(room.path));
     if (room.problem == RoomReading::Problem::Unreadable)
@@ -52,7 +52,7 @@ int make_report(const std::filesystem::path& folder, int computer_count) {
     StagedReport table(data_file_path(folder, "census.csv"));
     for (StagedReport* file : {&page, &table})
         if (!file->open()) return refuse_write(*file);
-    census_page(census, now_seconds(), page);
+    census_page(census, page);
     census_csv(census, table);
     for (StagedReport* file : {&page, &table})
         if (!file->finish()) return refuse_write(*file);

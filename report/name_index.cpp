@@ -41,9 +41,34 @@ std::size_t NameIndex::position(std::string_view name, std::size_t hash) const {
     }
 }
 
-std::size_t NameIndex::find(std::string_view name) const {
-    const Entry& entry = entries_[position(name, hash_of(name))];
+std::size_t NameIndex::found_number(std::size_t position) const {
+    const Entry& entry = entries_[position];
     return entry.number == 0 ? kNone : entry.number - 1;
+}
+
+std::size_t NameIndex::find(std::string_view name) const {
+    return found_number(position(name, hash_of(name)));
+}
+
+// Three rounds of prefetches, each on what the last one brought: the entry,
+// the start of the name it points to, the name's first bytes.
+void NameIndex::find_each(std::span<const std::string_view> names, std::size_t* numbers) const {
+    const std::size_t mask = entries_.size() - 1;
+    std::size_t hashes[kBatch];
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        hashes[i] = hash_of(names[i]);
+        __builtin_prefetch(&entries_[hashes[i] & mask]);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Entry& entry = entries_[hashes[i] & mask];
+        if (entry.number != 0) __builtin_prefetch(&starts_[entry.number - 1]);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Entry& entry = entries_[hashes[i] & mask];
+        if (entry.number != 0) __builtin_prefetch(text_.data() + starts_[entry.number - 1]);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        numbers[i] = found_number(position(names[i], hashes[i]));
 }
 
 std::pair<std::size_t, bool> NameIndex::add(std::string_view name) {

@@ -5,6 +5,7 @@
 
 #include "zorvan/file_date.h"
 #include "zorvan/file_lookup.h"
+#include "zorvan/line_blocks.h"
 #include "zorvan/line_io.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/record_files.h"
@@ -23,11 +24,11 @@ bool read_lines(const std::filesystem::path& path, std::vector<std::string>& lin
 // False when the file is there but its time or its lines cannot be read.
 bool read_findings(const std::filesystem::path& path, int computer, CensusCounter& counter) {
     const auto modified = modification_seconds(path);
-    LineReader reader;
-    if (!modified || !reader.open(path)) return false;
+    LineBlocks blocks;
+    if (!modified || !blocks.open(path)) return false;
     counter.add_computer(computer, *modified);
-    for (std::string line; reader.next(line);) counter.add_line(computer, line);
-    return !reader.failed();
+    for (std::string_view lines; blocks.next(lines);) counter.add_lines(computer, lines);
+    return !blocks.failed();
 }
 
 RoomReading problem(RoomReading::Problem kind, std::filesystem::path path) {
@@ -39,7 +40,8 @@ RoomReading problem(RoomReading::Problem kind, std::filesystem::path path) {
 
 }  // namespace
 
-RoomReading read_room(const std::filesystem::path& folder, int computer_count) {
+RoomReading read_room(const std::filesystem::path& folder, int computer_count,
+                      std::int64_t made_at) {
     const std::filesystem::path games_path = games_list_path(folder);
     if (!file_lookup(games_path).found())
         return problem(RoomReading::Problem::NoGamesList, games_path);
@@ -55,7 +57,7 @@ RoomReading read_room(const std::filesystem::path& folder, int computer_count) {
             return problem(RoomReading::Problem::Unreadable, path);
     }
     RoomReading reading;
-    reading.census = counter.finish();
+    reading.census = counter.finish(made_at);
     return reading;
 }
 

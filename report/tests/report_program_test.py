@@ -82,7 +82,7 @@ class Tables(html.parser.HTMLParser):
 
     def __init__(self):
         super().__init__(convert_charrefs=True)
-        self.tables, self.tags, self.cell = [], [], None
+        self.tables, self.tags, self.paragraphs, self.cell = [], [], [], None
 
     def handle_starttag(self, tag, attrs):
         self.tags.append(tag)
@@ -90,12 +90,15 @@ class Tables(html.parser.HTMLParser):
             self.tables.append([])
         elif tag == "tr":
             self.tables[-1].append([])
-        elif tag in ("td", "th"):
+        elif tag in ("td", "th", "p"):
             self.cell = ""
 
     def handle_endtag(self, tag):
         if tag in ("td", "th"):
             self.tables[-1][-1].append(self.cell)
+            self.cell = None
+        elif tag == "p":
+            self.paragraphs.append(self.cell)
             self.cell = None
 
     def handle_data(self, data):
@@ -120,21 +123,23 @@ def read_csv(data):
 
 
 # Computer 1 lists Doom twice, computer 3 delivered nothing, computer 4's data
-# are three days old; "Тетрис" is in no findings file, "Old" in no games list.
+# are three days old, computer 5's clock runs a year ahead; "Тетрис" is in no
+# findings file, "Old" and "герои меча и магии" in no games list.
 GAMES = ["Doom", "Герои меча и магии", "Тетрис", "", "<script>alert(1)</script>",
          "=1+1", 'Say "hi"; bye']
 FINDINGS = {
     1: ["Doom", "Doom", "Герои меча и магии", "", "=1+1"],
     2: ["Doom", "<script>alert(1)</script>", 'Say "hi"; bye', "Old"],
     4: ["Doom", "герои меча и магии"],
+    5: ["Doom"],
 }
+AGE_SECONDS = {4: 3 * 24 * 3600, 5: -365 * 24 * 3600}
 
 
 def make_room(room):
     room.write("config-s.zrx", cp1251_lines(*GAMES))
     for computer, lines in FINDINGS.items():
-        age = 3 * 24 * 3600 if computer == 4 else 0
-        room.write(f"result{computer}.zrx", cp1251_lines(*lines), age)
+        room.write(f"result{computer}.zrx", cp1251_lines(*lines), AGE_SECONDS.get(computer, 0))
 
 
 class ReportTest(unittest.TestCase):
@@ -152,42 +157,53 @@ class ReportTest(unittest.TestCase):
     def test_counts_the_room_into_table_and_page(self):
         room = self.room()
         make_room(room)
-        status, out, err = PROGRAM.run(room.folder, "4")
+        status, out, err = PROGRAM.run(room.folder, "5")
         self.assertEqual(status, 0, err)
         shown = out.splitlines()
         self.assertEqual(len(shown), 2, out)
         self.assertTrue(shown[0].endswith("census.html") and shown[1].endswith("census.csv"))
         if PROGRAM.name == "Linux":
             self.assertEqual(shown, [room.path("census.html"), room.path("census.csv")])
-        self.check_table(read_csv(room.read("census.csv")))
-        self.check_page(parse_page(room.read("census.html")))
+        table = read_csv(room.read("census.csv"))
+        page = parse_page(room.read("census.html"))
+        self.check_table(table[1:])
+        self.check_page(page)
         self.assertFalse([n for n in os.listdir(room.folder) if n.endswith(".part")])
+        self.assertRegex(table[0][0], r"^Отчёт составлен \d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d$")
+        self.assertEqual(table[0], [page.paragraphs[0]], "both files carry the same census time")
 
     def check_table(self, rows):
-        self.assertEqual(rows[0], ["Игра", "1", "2", "3", "4", "Компьютеров", "Доля, %"])
+        """Computer 3 has no data: its cells are empty, not 0."""
+        self.assertEqual(rows[0], ["Игра", "1", "2", "3", "4", "5", "Компьютеров", "Доля, %",
+                                   "Примечание"])
         self.assertEqual(rows[1:], [
-            ["Doom", "1", "1", "0", "1", "3", "75"],
-            ["Герои меча и магии", "1", "0", "0", "0", "1", "25"],
-            ["Тетрис", "0", "0", "0", "0", "0", "0"],
-            ["", "1", "0", "0", "0", "1", "25"],
-            ["<script>alert(1)</script>", "0", "1", "0", "0", "1", "25"],
-            ["'=1+1", "1", "0", "0", "0", "1", "25"],
-            ['Say "hi"; bye', "0", "1", "0", "0", "1", "25"],
+            ["Doom", "1", "1", "", "1", "1", "4", "80", ""],
+            ["Герои меча и магии", "1", "0", "", "0", "0", "1", "20", ""],
+            ["Тетрис", "0", "0", "", "0", "0", "0", "0", ""],
+            ["", "1", "0", "", "0", "0", "1", "20", ""],
+            ["<script>alert(1)</script>", "0", "1", "", "0", "0", "1", "20", ""],
+            ["'=1+1", "1", "0", "", "0", "0", "1", "20", ""],
+            ['Say "hi"; bye', "0", "1", "", "0", "0", "1", "20", ""],
+            ["Old", "0", "1", "", "0", "0", "1", "20", "нет в списке игр"],
+            ["герои меча и магии", "0", "0", "", "1", "0", "1", "20", "нет в списке игр"],
         ])
 
     def check_page(self, page):
         self.assertNotIn("script", page.tags)
         summary = {row[0]: row[1] for row in page.tables[0]}
-        self.assertEqual(summary, {"Компьютеров в классе": "4", "Прислали данные": "3",
-                                   "Нет данных": "1", "Старые данные": "1", "Игр в списке": "7"})
+        self.assertEqual(summary, {"Компьютеров в классе": "5", "Прислали данные": "4",
+                                   "Нет данных": "1", "Старые данные": "1",
+                                   "Время компьютера впереди": "1", "Игр в списке": "7"})
         by_share = table_headed(page, "Игра")
-        self.assertEqual(by_share[1], ["Doom", "3/4", "75%", "", "100%", "1, 2, 4"])
-        self.assertEqual(by_share[-1], ["Тетрис", "0/4", "0%", "", "0%", ""])
+        self.assertEqual(by_share[1], ["Doom", "4/5", "80%", "", "100%", "1, 2, 4, 5"])
+        self.assertEqual(by_share[-1], ["Тетрис", "0/5", "0%", "", "0%", ""])
         names = [row[0] for row in by_share[1:]]
         self.assertIn("<script>alert(1)</script>", names)
         self.assertIn("(пустое название)", names)
-        lacking = table_headed(page, "Компьютер")
-        self.assertEqual([row[:2] for row in lacking[1:]], [["3", "нет данных"], ["4", "старые данные"]])
+        to_check = table_headed(page, "Компьютер")
+        self.assertEqual([row[:2] for row in to_check[1:]],
+                         [["3", "нет данных"], ["4", "старые данные"],
+                          ["5", "время компьютера впереди"]])
         strays = table_headed(page, "Название")
         self.assertEqual(strays[1:], [["Old", "1", "2"], ["герои меча и магии", "1", "4"]])
 
@@ -197,7 +213,8 @@ class ReportTest(unittest.TestCase):
         status, _, err = PROGRAM.run(room.folder)
         self.assertEqual(status, 0, err)
         rows = read_csv(room.read("census.csv"))
-        self.assertEqual(rows, [["Игра", "Компьютеров", "Доля, %"], ["Doom", "0", "0"]])
+        self.assertEqual(rows[1:], [["Игра", "Компьютеров", "Доля, %", "Примечание"],
+                                    ["Doom", "0", "0", ""]])
         summary = {row[0]: row[1] for row in parse_page(room.read("census.html")).tables[0]}
         self.assertEqual(summary["Компьютеров в классе"], "0")
 
@@ -239,7 +256,7 @@ class ReportTest(unittest.TestCase):
         make_room(room)
         os.mkdir(room.path("census.html"))
         room.write("census.csv", b"old table")
-        status, _, err = PROGRAM.run(room.folder, "4")
+        status, _, err = PROGRAM.run(room.folder, "5")
         self.assertEqual(status, 1)
         self.assertIn("census.html", err)
         self.assertEqual(room.read("census.csv"), b"old table")
@@ -249,14 +266,14 @@ class ReportTest(unittest.TestCase):
         room = self.room()
         make_room(room)
         room.write("census.csv", b"x" * 100000)
-        status, _, err = PROGRAM.run(room.folder, "4")
+        status, _, err = PROGRAM.run(room.folder, "5")
         self.assertEqual(status, 0, err)
-        self.assertEqual(len(read_csv(room.read("census.csv"))), 8)
+        self.assertEqual(len(read_csv(room.read("census.csv"))), 11)
 
     def test_browser_shows_names_as_text(self):
         room = self.room()
         make_room(room)
-        status, _, err = PROGRAM.run(room.folder, "4")
+        status, _, err = PROGRAM.run(room.folder, "5")
         self.assertEqual(status, 0, err)
         dom = subprocess.run(chromium_command(room.path("profile")) +
                              ["--dump-dom", "file://" + room.path("census.html")],
@@ -269,7 +286,7 @@ class ReportTest(unittest.TestCase):
     def test_the_page_prints_on_a4(self):
         room = self.room()
         make_room(room)
-        status, _, err = PROGRAM.run(room.folder, "4")
+        status, _, err = PROGRAM.run(room.folder, "5")
         self.assertEqual(status, 0, err)
         pdf = room.path("census.pdf")
         printed = subprocess.run(chromium_command(room.path("profile")) +
