@@ -21,6 +21,7 @@ import sys
 import tempfile
 import time
 import unittest
+from xml.etree import ElementTree
 
 def cp1251_lines(*lines):
     return b"".join(line.encode("cp1251") + b"\r\n" for line in lines)
@@ -299,6 +300,67 @@ class ReportTest(unittest.TestCase):
         for width, height in boxes:  # A4 is 595.28 by 841.89 points
             self.assertAlmostEqual(float(width), 595.3, delta=1)
             self.assertAlmostEqual(float(height), 841.9, delta=1)
+
+    def test_a_spreadsheet_reads_the_table_as_meant(self):
+        """LibreOffice Calc, headless and with its own profile, imports the table
+        as a double-click would (";", UTF-8, formulas evaluated): no cell becomes
+        a formula, names come back as text, a computer without data has empty
+        cells and the counts are numbers."""
+        room = self.room()
+        names = ["=1+1", "\t=2+2", "+3", "-4", "@SUM(1)", "Doom; II", 'Say "hi"', "Ёлка"]
+        room.write("config-s.zrx", cp1251_lines(*names))
+        room.write("result1.zrx", cp1251_lines(*names, "=HYPERLINK(1)"))
+        status, _, err = PROGRAM.run(room.folder, "2")
+        self.assertEqual(status, 0, err)
+        rows = calc_rows(room.path("census.csv"), room.path("calc"))
+        self.assertFalse([cell for row in rows for cell in row if cell[2]], "no cell is a formula")
+        guarded = ["'=1+1", "'\t=2+2", "'+3", "'-4", "'@SUM(1)", "Doom; II", 'Say "hi"', "Ёлка"]
+        self.assertEqual([row[0] for row in rows[2:]],
+                         [("string", name, False) for name in guarded + ["'=HYPERLINK(1)"]])
+        for row in rows[2:]:
+            self.assertEqual(row[1:4], [("float", "1", False), (None, "", False),
+                                        ("float", "1", False)], row[0][1])
+
+
+def calc_rows(table, folder):
+    """Each row of the table as LibreOffice Calc reads it: per cell its value
+    type, its text and whether it holds a formula."""
+    os.makedirs(folder)
+    done = subprocess.run(["soffice", "-env:UserInstallation=file://" + folder + "/profile",
+                           "--headless", "--norestore",
+                           "--infilter=CSV:59,34,76,1,,1049,false,true,false,false,false,-1,true",
+                           "--convert-to", "fods", "--outdir", folder, table],
+                          capture_output=True, timeout=180)
+    converted = os.path.join(folder, "census.fods")
+    if done.returncode != 0 or not os.path.exists(converted):
+        raise AssertionError("LibreOffice did not read the table: " + done.stderr.decode()[-2000:])
+    spaces = {"table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
+              "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0"}
+    sheet = ElementTree.parse(converted).find(".//table:table", spaces)
+    rows = []
+    for row in sheet.iterfind("table:table-row", spaces):
+        cells = []
+        for cell in row.iterfind("table:table-cell", spaces):
+            repeated = int(cell.get(f"{{{spaces['table']}}}number-columns-repeated", "1"))
+            shown = cell_text(cell)
+            value = (cell.get(f"{{{spaces['office']}}}value-type"), shown,
+                     cell.get(f"{{{spaces['table']}}}formula") is not None)
+            cells += [value] * min(repeated, 64)
+        rows.append(cells)
+    return rows
+
+
+def cell_text(cell):
+    """A cell's text, its paragraphs joined by LF and its tabs as TAB."""
+    paragraphs = []
+    for paragraph in cell:
+        if not paragraph.tag.endswith("}p"):
+            continue
+        text = paragraph.text or ""
+        for part in paragraph:
+            text += ("\t" if part.tag.endswith("}tab") else "") + (part.tail or "")
+        paragraphs.append(text)
+    return "\n".join(paragraphs)
 
 
 def chromium_command(profile):
