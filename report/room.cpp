@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "zorvan/file_date.h"
+#include "zorvan/file_kind.h"
 #include "zorvan/file_lookup.h"
 #include "zorvan/line_blocks.h"
 #include "zorvan/line_io.h"
@@ -21,14 +22,20 @@ bool read_lines(const std::filesystem::path& path, std::vector<std::string>& lin
     return !reader.failed();
 }
 
-// False when the file is there but its time or its lines cannot be read.
-bool read_findings(const std::filesystem::path& path, int computer, CensusCounter& counter) {
+enum class Findings { Read, NoPlainFile, Unreadable };
+
+// A FIFO or a device in the findings file's place delivers no findings: the
+// computer has no data, on Windows as on Linux, where the lookup never finds one.
+Findings read_findings(const std::filesystem::path& path, int computer, CensusCounter& counter) {
     const auto modified = modification_seconds(path);
     LineBlocks blocks;
-    if (!modified || !blocks.open(path)) return false;
+    if (!modified || !blocks.open(path)) {
+        return file_kind(path) == FileKind::NoPlainFile ? Findings::NoPlainFile
+                                                        : Findings::Unreadable;
+    }
     counter.add_computer(computer, *modified);
     for (std::string_view lines; blocks.next(lines);) counter.add_lines(computer, lines);
-    return !blocks.failed();
+    return blocks.failed() ? Findings::Unreadable : Findings::Read;
 }
 
 RoomReading problem(RoomReading::Problem kind, std::filesystem::path path) {
@@ -46,14 +53,17 @@ RoomReading read_room(const std::filesystem::path& folder, int computer_count,
     if (!file_lookup(games_path).found())
         return problem(RoomReading::Problem::NoGamesList, games_path);
     std::vector<std::string> games;
-    if (!read_lines(games_path, games))
-        return problem(RoomReading::Problem::Unreadable, games_path);
+    if (!read_lines(games_path, games)) {
+        const bool none = file_kind(games_path) == FileKind::NoPlainFile;
+        return problem(none ? RoomReading::Problem::NoGamesList : RoomReading::Problem::Unreadable,
+                       games_path);
+    }
 
     CensusCounter counter(games, computer_count);
     for (int i = 1; i <= computer_count; ++i) {
         const std::filesystem::path path = computer_findings_path(folder, i);
         if (!file_lookup(path).found()) continue;
-        if (!read_findings(path, i, counter))
+        if (read_findings(path, i, counter) == Findings::Unreadable)
             return problem(RoomReading::Problem::Unreadable, path);
     }
     RoomReading reading;

@@ -252,6 +252,28 @@ class ReportTest(unittest.TestCase):
         self.assertIn(os.path.basename(room.folder), shown)  # the Cyrillic folder name, whole
         self.assertIn("census.csv", shown)
 
+    def test_a_fifo_or_a_device_in_place_of_a_file(self):
+        """One rule on both platforms: a findings file that is a FIFO or a
+        device is a computer without data; a games list that is one is missing."""
+        room = self.room()
+        room.write("config-s.zrx", cp1251_lines("Doom"))
+        room.write("result1.zrx", cp1251_lines("Doom"))
+        os.mkfifo(room.path("result2.zrx"))
+        os.symlink("/dev/zero", room.path("result3.zrx"))
+        os.symlink("/dev/null", room.path("result4.zrx"))
+        status, _, err = PROGRAM.run(room.folder, "4")
+        self.assertEqual(status, 0, err)
+        self.assertEqual(read_csv(room.read("census.csv"))[2], ["Doom", "1", "", "", "", "1", "25", ""])
+        to_check = table_headed(parse_page(room.read("census.html")), "Компьютер")
+        self.assertEqual([row[:2] for row in to_check[1:]],
+                         [[str(i), "нет данных"] for i in (2, 3, 4)])
+
+        os.remove(room.path("config-s.zrx"))
+        os.mkfifo(room.path("config-s.zrx"))
+        status, out, err = PROGRAM.run(room.folder, "4")
+        self.assertEqual((status, out), (1, ""))
+        self.assertIn("нет файла со списком игр", err)
+
     def test_a_failed_write_keeps_both_old_files(self):
         room = self.room()
         make_room(room)
