@@ -55,9 +55,10 @@ class ComputerCells {
     std::vector<std::size_t> digit_at_;  // index: computer number
 };
 
-void game_row(TextSink& csv, const GameCount& game, const Census& census,
+// `row`: the buffer the row is made in, kept from row to row.
+void game_row(TextSink& csv, std::string& row, const GameCount& game, const Census& census,
               const ComputerCells& cells, std::string_view note) {
-    std::string row = csv_field(cp1251_to_utf8(game.name));
+    row = csv_field(cp1251_to_utf8(game.name));
     cells.append(row, game.computers, census.computer_count);
     append_field(row, plain_number_text(game.count));
     append_field(row, plain_number_text(share_percent(game.count, census.computer_count)));
@@ -89,8 +90,10 @@ void census_csv(const Census& census, TextSink& csv) {
     csv.write(header_row(census.computer_count));
     csv.write(kRowEnd);
     const ComputerCells cells(census);
-    for (const GameCount& game : census.games) game_row(csv, game, census, cells, "");
-    for (const GameCount& stray : census.strays) game_row(csv, stray, census, cells, kNotInList);
+    std::string row;
+    for (const GameCount& game : census.games) game_row(csv, row, game, census, cells, "");
+    for (const GameCount& stray : census.strays)
+        game_row(csv, row, stray, census, cells, kNotInList);
 }
 
 }  // namespace zorvan::report

@@ -1,6 +1,5 @@
 #include "html_page.h"
 
-#include "computer_ranges.h"
 #include "local_time.h"
 #include "table_row.h"
 #include "zorvan/census_numbers.h"
@@ -75,7 +74,7 @@ void games_by_share(TextSink& html, const Census& census) {
             .percent_cell(share)
             .bar_cell(share)
             .percent_cell(share_percent(game.count, census.reported))
-            .cell(computer_ranges(game.computers))
+            .ranges_cell(game.computers)
             .end();
     }
     html.write(kTableEnd);
@@ -129,10 +128,7 @@ void strays(TextSink& html, const Census& census) {
     html.write(table_head({"Название", "Компьютеров", "Компьютеры"}));
     TableRow row(html);
     for (const GameCount& stray : census.strays)
-        row.name_cell(stray.name)
-            .number_cell(stray.count)
-            .cell(computer_ranges(stray.computers))
-            .end();
+        row.name_cell(stray.name).number_cell(stray.count).ranges_cell(stray.computers).end();
     html.write(kTableEnd);
 }
 

@@ -38,8 +38,9 @@ class NameIndex {
         std::uint32_t number = 0;  // the name's number + 1; 0 marks a free entry
     };
     // The entry holding `name`, or the free one where it would go.
-    std::size_t position(std::string_view name, std::size_t hash) const;
+    std::size_t position(std::string_view name, std::uint64_t hash) const;
     std::size_t found_number(std::size_t position) const;
+    bool holds(std::size_t number, std::string_view name) const;  // name `number` is `name`
     void grow();
 
     std::vector<Entry> entries_;  // a power of two long, never more than half full

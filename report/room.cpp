@@ -26,9 +26,10 @@ enum class Findings { Read, NoPlainFile, Unreadable };
 
 // A FIFO or a device in the findings file's place delivers no findings: the
 // computer has no data, on Windows as on Linux, where the lookup never finds one.
-Findings read_findings(const std::filesystem::path& path, int computer, CensusCounter& counter) {
+// `blocks`: one reader for every file, so its block is made once.
+Findings read_findings(const std::filesystem::path& path, int computer, LineBlocks& blocks,
+                       CensusCounter& counter) {
     const auto modified = modification_seconds(path);
-    LineBlocks blocks;
     if (!modified || !blocks.open(path)) {
         return file_kind(path) == FileKind::NoPlainFile ? Findings::NoPlainFile
                                                         : Findings::Unreadable;
@@ -60,10 +61,11 @@ RoomReading read_room(const std::filesystem::path& folder, int computer_count,
     }
 
     CensusCounter counter(games, computer_count);
+    LineBlocks blocks;
     for (int i = 1; i <= computer_count; ++i) {
         const std::filesystem::path path = computer_findings_path(folder, i);
         if (!file_lookup(path).found()) continue;
-        if (read_findings(path, i, counter) == Findings::Unreadable)
+        if (read_findings(path, i, blocks, counter) == Findings::Unreadable)
             return problem(RoomReading::Problem::Unreadable, path);
     }
     RoomReading reading;

@@ -1,5 +1,6 @@
 #include "table_row.h"
 
+#include "computer_ranges.h"
 #include "html_page.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/numbers.h"
@@ -41,6 +42,13 @@ TableRow& TableRow::bar_cell(std::int64_t percent) {
     text_ += "<td><div class=\"bar\"><div style=\"width:";
     text_ += plain_number_text(percent);
     text_ += "%\"></div></div></td>";
+    return *this;
+}
+
+TableRow& TableRow::ranges_cell(const ComputerSet& computers) {
+    text_ += "<td>";
+    append_computer_ranges(text_, computers);
+    text_ += "</td>";
     return *this;
 }
 

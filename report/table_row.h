@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "computer_set.h"
 #include "text_sink.h"
 
 namespace zorvan::report {
@@ -21,7 +22,8 @@ class TableRow {
     TableRow& percent_cell(std::int64_t percent);               // "25%"
     TableRow& name_cell(std::string_view cp1251_name);          // escaped; empty shown as such
     TableRow& bar_cell(std::int64_t percent);
-    void end();  // hands the row on and begins the next
+    TableRow& ranges_cell(const ComputerSet& computers);  // "1–4, 7"
+    void end();                                           // hands the row on and begins the next
 
   private:
     TextSink& out_;
