@@ -31,6 +31,7 @@ CensusCounter::CensusCounter(const std::vector<std::string>& games_list, int com
     row_names_.reserve(games_list.size());
     for (const std::string& name : games_list) row_names_.push_back(game_names_.add(name).first);
     games_of_computer_.resize(computers_.size());
+    strays_of_computer_.resize(computers_.size());
 }
 
 void CensusCounter::add_computer(int computer, std::int64_t modified) {
@@ -59,9 +60,7 @@ void CensusCounter::count_name(int computer, std::string_view name, std::size_t 
         mark_game(computer, game);
         return;
     }
-    const auto [stray, added] = stray_names_.add(name);
-    if (added) stray_computers_.emplace_back();
-    mark_stray(computer, stray);
+    if (strays_of_computer_[computer].add(name).second) ++computers_[computer].games_listed;
 }
 
 void CensusCounter::mark_game(int computer, std::size_t game) {
@@ -72,10 +71,20 @@ void CensusCounter::mark_game(int computer, std::size_t game) {
     ++computers_[computer].games_listed;
 }
 
-void CensusCounter::mark_stray(int computer, std::size_t stray) {
-    if (stray_computers_[stray].contains(computer)) return;
-    stray_computers_[stray].add(computer);
-    ++computers_[computer].games_listed;
+// Names in order of first sight: by computer, then by line.
+void CensusCounter::gather_strays(Census& census) {
+    NameIndex names;
+    std::vector<ComputerSet> computers;
+    for (std::size_t computer = 1; computer < strays_of_computer_.size(); ++computer) {
+        const NameIndex& strays = strays_of_computer_[computer];
+        for (std::size_t i = 0; i < strays.size(); ++i) {
+            const auto [stray, added] = names.add(strays.name(i));
+            if (added) computers.emplace_back();
+            computers[stray].add(static_cast<int>(computer));
+        }
+    }
+    for (std::size_t stray = 0; stray < names.size(); ++stray)
+        census.strays.push_back(game_count(names.name(stray), computers[stray]));
 }
 
 // Turns the computers' rows of game bits into each game's set of computers,
@@ -101,8 +110,7 @@ Census CensusCounter::finish(std::int64_t made_at) {
     for (std::size_t game : row_names_)
         census.games.push_back(game_count(game_names_.name(game), computers[game]));
     census.by_share = order_by_share(census.games);
-    for (std::size_t stray = 0; stray < stray_names_.size(); ++stray)
-        census.strays.push_back(game_count(stray_names_.name(stray), stray_computers_[stray]));
+    gather_strays(census);
     census.computers = computers_;
     mark_dates(census);
     return census;

@@ -49,7 +49,8 @@ inline constexpr std::int64_t kStaleAfterSeconds = 24 * 60 * 60;
 inline constexpr std::int64_t kClockAheadAfterSeconds = 60 * 60;
 
 // Gathers the census one findings line at a time, so a room is never held in
-// memory whole.
+// memory whole. Different computers may be added from different threads at
+// once; each computer's calls come from one thread, and finish() after all.
 class CensusCounter {
   public:
     CensusCounter(const std::vector<std::string>& games_list, int computer_count);
@@ -71,8 +72,8 @@ class CensusCounter {
     void count_name(int computer, std::string_view name, std::size_t game);
     // Counts a name the computer lists for the first time.
     void mark_game(int computer, std::size_t game);
-    void mark_stray(int computer, std::size_t stray);
     std::vector<ComputerSet> computers_of_games() const;
+    void gather_strays(Census& census);
     static void mark_dates(Census& census);
 
     int computer_count_;
@@ -83,8 +84,9 @@ class CensusCounter {
     // stays in the processor's cache however long the games list is.
     std::vector<std::vector<std::uint64_t>> games_of_computer_;
     std::vector<std::size_t> row_names_;  // each games-list line's name number
-    NameIndex stray_names_;
-    std::vector<ComputerSet> stray_computers_;
+    // Per computer the names the games list lacks, each once; gathered into
+    // the census's strays in the order of the computers.
+    std::vector<NameIndex> strays_of_computer_;
 };
 
 }  // namespace zorvan::report

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "parallel.h"
 #include "zorvan/file_date.h"
 #include "zorvan/file_kind.h"
 #include "zorvan/file_lookup.h"
@@ -22,21 +23,29 @@ bool read_lines(const std::filesystem::path& path, std::vector<std::string>& lin
     return !reader.failed();
 }
 
-enum class Findings { Read, NoPlainFile, Unreadable };
+enum class Findings { Read, NoData, Unreadable };
 
 // A FIFO or a device in the findings file's place delivers no findings: the
-// computer has no data, on Windows as on Linux, where the lookup never finds one.
-// `blocks`: one reader for every file, so its block is made once.
+// computer has no data, on Windows as on Linux, where the lookup never finds
+// one. `blocks`: one reader for all the files a worker reads.
 Findings read_findings(const std::filesystem::path& path, int computer, LineBlocks& blocks,
                        CensusCounter& counter) {
     const auto modified = modification_seconds(path);
     if (!modified || !blocks.open(path)) {
-        return file_kind(path) == FileKind::NoPlainFile ? Findings::NoPlainFile
-                                                        : Findings::Unreadable;
+        return file_kind(path) == FileKind::NoPlainFile ? Findings::NoData : Findings::Unreadable;
     }
     counter.add_computer(computer, *modified);
     for (std::string_view lines; blocks.next(lines);) counter.add_lines(computer, lines);
     return blocks.failed() ? Findings::Unreadable : Findings::Read;
+}
+
+// A computer's findings file when the file lookup finds it, as in the viewer
+// (a lookup that fails counts as missing).
+Findings read_computer(const std::filesystem::path& folder, int computer, LineBlocks& blocks,
+                       CensusCounter& counter) {
+    const std::filesystem::path path = computer_findings_path(folder, computer);
+    if (!file_lookup(path).found()) return Findings::NoData;
+    return read_findings(path, computer, blocks, counter);
 }
 
 RoomReading problem(RoomReading::Problem kind, std::filesystem::path path) {
@@ -61,12 +70,17 @@ RoomReading read_room(const std::filesystem::path& folder, int computer_count,
     }
 
     CensusCounter counter(games, computer_count);
-    LineBlocks blocks;
+    // Each worker reads every workers-th computer, so that all finish together.
+    const std::size_t workers = worker_count(static_cast<std::size_t>(computer_count));
+    std::vector<Findings> outcomes(static_cast<std::size_t>(computer_count) + 1, Findings::Read);
+    run_in_parallel(workers, [&](std::size_t worker) {
+        LineBlocks blocks;
+        for (std::size_t i = worker + 1; i < outcomes.size(); i += workers)
+            outcomes[i] = read_computer(folder, static_cast<int>(i), blocks, counter);
+    });
     for (int i = 1; i <= computer_count; ++i) {
-        const std::filesystem::path path = computer_findings_path(folder, i);
-        if (!file_lookup(path).found()) continue;
-        if (read_findings(path, i, blocks, counter) == Findings::Unreadable)
-            return problem(RoomReading::Problem::Unreadable, path);
+        if (outcomes[i] == Findings::Unreadable)
+            return problem(RoomReading::Problem::Unreadable, computer_findings_path(folder, i));
     }
     RoomReading reading;
     reading.census = counter.finish(made_at);
