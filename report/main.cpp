@@ -9,6 +9,7 @@
 #include "console.h"
 #include "csv_table.h"
 #include "html_page.h"
+#include "parallel.h"
 #include "replace_files.h"
 #include "room.h"
 #include "zorvan/census_numbers.h"
@@ -52,8 +53,14 @@ int make_report(const std::filesystem::path& folder, int computer_count) {
     StagedReport table(data_file_path(folder, "census.csv"));
     for (StagedReport* file : {&page, &table})
         if (!file->open()) return refuse_write(*file);
-    census_page(census, page);
-    census_csv(census, table);
+    // The page and the table side by side: each only reads the census.
+    run_in_parallel(2, [&](std::size_t job) {
+        if (job == 0) {
+            census_page(census, page);
+        } else {
+            census_csv(census, table);
+        }
+    });
     for (StagedReport* file : {&page, &table})
         if (!file->finish()) return refuse_write(*file);
     for (StagedReport* file : {&page, &table})

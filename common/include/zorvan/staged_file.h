@@ -25,6 +25,7 @@ class StagedFile {
 
   private:
     std::intptr_t handle_ = -1;  // a POSIX descriptor or a Win32 HANDLE
+    std::uint64_t unflushed_ = 0;  // bytes written since the disk was last told to start
 };
 
 // True when `path` names nothing yet, or a plain file this process may write:
