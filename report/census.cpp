@@ -1,8 +1,10 @@
 #include "census.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
+#include "zorvan/census_numbers.h"
 #include "zorvan/line_blocks.h"
 
 namespace zorvan::report {
@@ -113,7 +115,24 @@ Census CensusCounter::finish(std::int64_t made_at) {
     gather_strays(census);
     census.computers = computers_;
     mark_dates(census);
+    mark_shares(census);
     return census;
+}
+
+// A count is at most 255, so each share is worked out once per count, not
+// once per game.
+void CensusCounter::mark_shares(Census& census) {
+    std::array<std::int64_t, ComputerSet::kEnd> of_room{}, of_reported{};
+    for (int count = 0; count < ComputerSet::kEnd; ++count) {
+        of_room[count] = share_percent(count, census.computer_count);
+        of_reported[count] = share_percent(count, census.reported);
+    }
+    for (std::vector<GameCount>* counts : {&census.games, &census.strays}) {
+        for (GameCount& game : *counts) {
+            game.share_of_room = of_room[game.count];
+            game.share_of_reported = of_reported[game.count];
+        }
+    }
 }
 
 // Old data are more than a day older than the newest file whose date can be

@@ -18,6 +18,10 @@ struct GameCount {
     std::string name;
     ComputerSet computers;  // each computer once, however many lines name it
     int count = 0;          // computers in `computers`
+    // In percent, as share_percent() gives them: of the room, and of the
+    // computers that delivered findings.
+    std::int64_t share_of_room = 0;
+    std::int64_t share_of_reported = 0;
 };
 
 struct ComputerState {
@@ -75,6 +79,7 @@ class CensusCounter {
     std::vector<ComputerSet> computers_of_games() const;
     void gather_strays(Census& census);
     static void mark_dates(Census& census);
+    static void mark_shares(Census& census);
 
     int computer_count_;
     std::vector<ComputerState> computers_;

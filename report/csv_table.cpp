@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "local_time.h"
-#include "zorvan/census_numbers.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/numbers.h"
 
@@ -61,7 +60,7 @@ void game_row(TextSink& csv, std::string& row, const GameCount& game, const Cens
     row = csv_field(cp1251_to_utf8(game.name));
     cells.append(row, game.computers, census.computer_count);
     append_field(row, plain_number_text(game.count));
-    append_field(row, plain_number_text(share_percent(game.count, census.computer_count)));
+    append_field(row, plain_number_text(game.share_of_room));
     append_field(row, note);
     row += kRowEnd;
     csv.write(row);

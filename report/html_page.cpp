@@ -2,7 +2,6 @@
 
 #include "local_time.h"
 #include "table_row.h"
-#include "zorvan/census_numbers.h"
 
 namespace zorvan::report {
 
@@ -68,12 +67,11 @@ void games_by_share(TextSink& html, const Census& census) {
     TableRow row(html);
     for (std::size_t index : census.by_share) {
         const GameCount& game = census.games[index];
-        const std::int64_t share = share_percent(game.count, census.computer_count);
         row.name_cell(game.name)
             .count_cell(game.count, census.computer_count)
-            .percent_cell(share)
-            .bar_cell(share)
-            .percent_cell(share_percent(game.count, census.reported))
+            .percent_cell(game.share_of_room)
+            .bar_cell(game.share_of_room)
+            .percent_cell(game.share_of_reported)
             .ranges_cell(game.computers)
             .end();
     }
@@ -150,7 +148,7 @@ void games_in_list_order(TextSink& html, const Census& census) {
         row.number_cell(++place)
             .name_cell(game.name)
             .count_cell(game.count, census.computer_count)
-            .percent_cell(share_percent(game.count, census.computer_count))
+            .percent_cell(game.share_of_room)
             .end();
     }
     html.write(kTableEnd);
@@ -160,7 +158,12 @@ void games_in_list_order(TextSink& html, const Census& census) {
 
 std::string html_escape(std::string_view utf8) {
     std::string out;
-    out.reserve(utf8.size());
+    append_html_escaped(out, utf8);
+    return out;
+}
+
+void append_html_escaped(std::string& out, std::string_view utf8) {
+    out.reserve(out.size() + utf8.size());
     for (char c : utf8) {
         switch (c) {
             case '&':
@@ -186,7 +189,6 @@ std::string html_escape(std::string_view utf8) {
                 }
         }
     }
-    return out;
 }
 
 void census_page(const Census& census, TextSink& html) {

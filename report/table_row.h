@@ -26,8 +26,11 @@ class TableRow {
     void end();                                           // hands the row on and begins the next
 
   private:
+    void append_number(std::int64_t number);
+
     TextSink& out_;
     std::string text_;
+    std::string utf8_;  // a name converted, kept from cell to cell
 };
 
 }  // namespace zorvan::report

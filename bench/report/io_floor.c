@@ -2,10 +2,12 @@
  * report is timed against: reads FOLDER/config-s.zrx and every
  * FOLDER/resultI.zrx that is there (I from 1 to COUNT) to their ends in
  * 128 KiB blocks, then writes PAGE_BYTES and TABLE_BYTES into two files under
- * temporary names in 64 KiB chunks, syncs and renames each (and syncs the
- * folder after each rename), as the report puts its two files in place.
+ * temporary names in 64 KiB chunks, telling the disk to start writing every
+ * MiB, syncs and renames each (and syncs the folder after each rename): the
+ * system calls the report makes for its two files.
  * Prints the bytes it read and the bytes it wrote.
  * Usage: io_floor FOLDER COUNT PAGE_BYTES TABLE_BYTES */
+#define _GNU_SOURCE
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -37,11 +39,17 @@ static void write_staged(const char* folder, const char* name, long long bytes) 
     snprintf(final, sizeof final, "%s/%s", folder, name);
     int fd = open(staged, O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0) exit(1);
+    long long unflushed = 0;
     for (long long left = bytes; left > 0;) {
         size_t chunk = left < 64 * 1024 ? (size_t)left : 64 * 1024;
         ssize_t written = write(fd, block, chunk);
         if (written <= 0) exit(1);
         left -= written;
+        unflushed += written;
+        if (unflushed >= 1024 * 1024) {
+            sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            unflushed = 0;
+        }
     }
     if (fsync(fd) != 0 || close(fd) != 0 || rename(staged, final) != 0) exit(1);
     sync_folder(folder);
