@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "parallel.h"
 #include "zorvan/census_numbers.h"
 #include "zorvan/line_blocks.h"
 
@@ -11,12 +12,15 @@ namespace zorvan::report {
 
 namespace {
 
+// Most computers first, ties in list order: the games dealt out by their
+// count, which is at most 255, and read back from the highest.
 std::vector<std::size_t> order_by_share(const std::vector<GameCount>& games) {
+    std::array<std::size_t, ComputerSet::kEnd + 1> starts{};  // index: 256 less the count
+    for (const GameCount& game : games) ++starts[ComputerSet::kEnd - game.count];
+    for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
     std::vector<std::size_t> order(games.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&games](std::size_t a, std::size_t b) {
-        return games[a].count > games[b].count;
-    });
+    for (std::size_t i = games.size(); i-- > 0;)
+        order[--starts[ComputerSet::kEnd - games[i].count]] = i;
     return order;
 }
 
@@ -90,16 +94,22 @@ void CensusCounter::gather_strays(Census& census) {
 }
 
 // Turns the computers' rows of game bits into each game's set of computers,
-// one set bit at a time.
+// one set bit at a time; the games are shared out among threads in runs of
+// whole words, so no two threads touch one game.
 std::vector<ComputerSet> CensusCounter::computers_of_games() const {
     std::vector<ComputerSet> computers(game_names_.size());
-    for (std::size_t computer = 1; computer < games_of_computer_.size(); ++computer) {
-        const std::vector<std::uint64_t>& games = games_of_computer_[computer];
-        for (std::size_t word = 0; word < games.size(); ++word) {
-            for (std::uint64_t bits = games[word]; bits != 0; bits &= bits - 1)
-                computers[word * 64 + std::countr_zero(bits)].add(static_cast<int>(computer));
+    const std::size_t words = (game_names_.size() + 63) / 64;
+    const std::size_t workers = worker_count(words);
+    run_in_parallel(workers, [&](std::size_t worker) {
+        const std::size_t first = words * worker / workers, end = words * (worker + 1) / workers;
+        for (std::size_t computer = 1; computer < games_of_computer_.size(); ++computer) {
+            const std::vector<std::uint64_t>& games = games_of_computer_[computer];
+            for (std::size_t word = first; word < end && word < games.size(); ++word) {
+                for (std::uint64_t bits = games[word]; bits != 0; bits &= bits - 1)
+                    computers[word * 64 + std::countr_zero(bits)].add(static_cast<int>(computer));
+            }
         }
-    }
+    });
     return computers;
 }
 
