@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "local_time.h"
+#include "sliced_rows.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/numbers.h"
 
@@ -54,10 +55,9 @@ class ComputerCells {
     std::vector<std::size_t> digit_at_;  // index: computer number
 };
 
-// `row`: the buffer the row is made in, kept from row to row.
-void game_row(TextSink& csv, std::string& row, const GameCount& game, const Census& census,
+void game_row(TextSink& csv, const GameCount& game, const Census& census,
               const ComputerCells& cells, std::string_view note) {
-    row = csv_field(cp1251_to_utf8(game.name));
+    std::string row = csv_field(cp1251_to_utf8(game.name));
     cells.append(row, game.computers, census.computer_count);
     append_field(row, plain_number_text(game.count));
     append_field(row, plain_number_text(game.share_of_room));
@@ -89,10 +89,10 @@ void census_csv(const Census& census, TextSink& csv) {
     csv.write(header_row(census.computer_count));
     csv.write(kRowEnd);
     const ComputerCells cells(census);
-    std::string row;
-    for (const GameCount& game : census.games) game_row(csv, row, game, census, cells, "");
-    for (const GameCount& stray : census.strays)
-        game_row(csv, row, stray, census, cells, kNotInList);
+    write_sliced_rows(csv, census.games.size(), [&](std::size_t game, TextSink& slice) {
+        game_row(slice, census.games[game], census, cells, "");
+    });
+    for (const GameCount& stray : census.strays) game_row(csv, stray, census, cells, kNotInList);
 }
 
 }  // namespace zorvan::report

@@ -1,6 +1,7 @@
 #include "html_page.h"
 
 #include "local_time.h"
+#include "sliced_rows.h"
 #include "table_row.h"
 
 namespace zorvan::report {
@@ -64,17 +65,17 @@ void games_by_share(TextSink& html, const Census& census) {
     html.write("<h2>Игры по числу компьютеров</h2>\n");
     html.write(
         table_head({"Игра", "Компьютеров", "Доля класса", "", "Доля приславших", "Компьютеры"}));
-    TableRow row(html);
-    for (std::size_t index : census.by_share) {
-        const GameCount& game = census.games[index];
-        row.name_cell(game.name)
+    write_sliced_rows(html, census.by_share.size(), [&census](std::size_t place, TextSink& slice) {
+        const GameCount& game = census.games[census.by_share[place]];
+        TableRow(slice)
+            .name_cell(game.name)
             .count_cell(game.count, census.computer_count)
             .percent_cell(game.share_of_room)
             .bar_cell(game.share_of_room)
             .percent_cell(game.share_of_reported)
             .ranges_cell(game.computers)
             .end();
-    }
+    });
     html.write(kTableEnd);
 }
 
@@ -142,15 +143,15 @@ void all_computers(TextSink& html, const Census& census) {
 void games_in_list_order(TextSink& html, const Census& census) {
     html.write("<h2>Игры в порядке списка</h2>\n");
     html.write(table_head({"№", "Игра", "Компьютеров", "Доля класса"}));
-    TableRow row(html);
-    std::int64_t place = 0;
-    for (const GameCount& game : census.games) {
-        row.number_cell(++place)
+    write_sliced_rows(html, census.games.size(), [&census](std::size_t index, TextSink& slice) {
+        const GameCount& game = census.games[index];
+        TableRow(slice)
+            .number_cell(static_cast<std::int64_t>(index) + 1)
             .name_cell(game.name)
             .count_cell(game.count, census.computer_count)
             .percent_cell(game.share_of_room)
             .end();
-    }
+    });
     html.write(kTableEnd);
 }
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <string>
 #include <vector>
+
+#include "sliced_rows.h"
 
 namespace zorvan::report {
 namespace {
@@ -28,6 +31,18 @@ TEST(WorkerCount, NeverMoreThanTheTasksAndAtLeastOne) {
     EXPECT_EQ(worker_count(0), 1u);
     EXPECT_EQ(worker_count(1), 1u);
     EXPECT_LE(worker_count(255), 8u);
+}
+
+TEST(SlicedRows, WritesEveryRowOnceInOrder) {
+    for (std::size_t count : {0, 1, 2048, 2049, 50'000}) {
+        std::string expected;
+        for (std::size_t row = 0; row < count; ++row) expected += std::to_string(row) + "\n";
+        StringSink out;
+        write_sliced_rows(out, count, [](std::size_t row, TextSink& slice) {
+            slice.write(std::to_string(row) + "\n");
+        });
+        EXPECT_EQ(out.text(), expected) << count << " rows";
+    }
 }
 
 }  // namespace
