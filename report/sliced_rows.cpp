@@ -9,7 +9,7 @@ namespace zorvan::report {
 
 namespace {
 
-constexpr std::size_t kSliceRows = 2048;
+constexpr std::size_t kSliceRows = 512;
 
 }  // namespace
 
