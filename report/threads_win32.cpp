@@ -1,3 +1,4 @@
+#include <process.h>
 #include <windows.h>
 
 #include "threads.h"
@@ -6,7 +7,8 @@ namespace zorvan::report {
 
 namespace {
 
-DWORD WINAPI run(void* job) {
+// Started through the C library, which the jobs use (memory, local time).
+unsigned __stdcall run(void* job) {
     static_cast<ThreadJob*>(job)->run();
     return 0;
 }
@@ -23,7 +25,8 @@ void run_on_threads(std::vector<ThreadJob>& jobs) {
     std::vector<HANDLE> threads;
     threads.reserve(jobs.size());
     for (ThreadJob& job : jobs) {
-        const HANDLE thread = CreateThread(nullptr, 0, run, &job, 0, nullptr);
+        const auto thread =
+            reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, run, &job, 0, nullptr));
         if (thread) {
             threads.push_back(thread);
         } else {
