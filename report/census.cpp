@@ -78,7 +78,7 @@ void CensusCounter::mark_game(int computer, std::size_t game) {
 }
 
 // Names in order of first sight: by computer, then by line.
-void CensusCounter::gather_strays(Census& census) {
+void CensusCounter::gather_strays(Census& census) const {
     NameIndex names;
     std::vector<ComputerSet> computers;
     for (std::size_t computer = 1; computer < strays_of_computer_.size(); ++computer) {

@@ -77,7 +77,7 @@ class CensusCounter {
     // Counts a name the computer lists for the first time.
     void mark_game(int computer, std::size_t game);
     std::vector<ComputerSet> computers_of_games() const;
-    void gather_strays(Census& census);
+    void gather_strays(Census& census) const;
     static void mark_dates(Census& census);
     static void mark_shares(Census& census);
 

@@ -2,8 +2,8 @@
 """The real Zorvan-Report on small rooms in fresh folders: the Linux program
 directly, or the Windows program under Wine from the folder the environment's
 ZORVAN_WINDOWS_BIN_DIR names (without it the run ends with the skip status 77).
-Its table is read back with the csv module, its page with html.parser and, in a
-browser, with headless Chromium.
+Its table is read back with the csv module and with LibreOffice Calc, its page
+with html.parser and, in a browser, with headless Chromium.
 
     report_program_test.py --linux PROGRAM
     report_program_test.py --windows WINE_RUN
