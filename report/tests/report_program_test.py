@@ -46,8 +46,11 @@ class Program:
         return done.returncode, done.stdout.decode("utf-8")
 
     def command(self, folder, args):
+        """Copied once per folder: Linux may keep a program that just ended
+        with threads busy for a moment, and a copy over it would fail."""
         program = os.path.join(folder, os.path.basename(self.built))
-        shutil.copy(self.built, program)
+        if not os.path.exists(program):
+            shutil.copy(self.built, program)
         return self.runner + [program, *args]
 
 
