@@ -1,6 +1,5 @@
 #include "room.h"
 
-#include <filesystem>
 #include <vector>
 
 #include "parallel.h"
@@ -9,6 +8,7 @@
 #include "zorvan/file_lookup.h"
 #include "zorvan/line_blocks.h"
 #include "zorvan/line_io.h"
+#include "zorvan/path.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/record_files.h"
 
@@ -16,7 +16,7 @@ namespace zorvan::report {
 
 namespace {
 
-bool read_lines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+bool read_lines(const zorvan::Path& path, std::vector<std::string>& lines) {
     LineReader reader;
     if (!reader.open(path)) return false;
     for (std::string line; reader.next(line);) lines.push_back(line);
@@ -28,7 +28,7 @@ enum class Findings { Read, NoData, Unreadable };
 // A FIFO or a device in the findings file's place delivers no findings: the
 // computer has no data, on Windows as on Linux, where the lookup never finds
 // one. `blocks`: one reader for all the files a worker reads.
-Findings read_findings(const std::filesystem::path& path, int computer, LineBlocks& blocks,
+Findings read_findings(const zorvan::Path& path, int computer, LineBlocks& blocks,
                        CensusCounter& counter) {
     const auto modified = modification_seconds(path);
     if (!modified || !blocks.open(path)) {
@@ -41,14 +41,14 @@ Findings read_findings(const std::filesystem::path& path, int computer, LineBloc
 
 // A computer's findings file when the file lookup finds it, as in the viewer
 // (a lookup that fails counts as missing).
-Findings read_computer(const std::filesystem::path& folder, int computer, LineBlocks& blocks,
+Findings read_computer(const zorvan::Path& folder, int computer, LineBlocks& blocks,
                        CensusCounter& counter) {
-    const std::filesystem::path path = computer_findings_path(folder, computer);
+    const zorvan::Path path = computer_findings_path(folder, computer);
     if (!file_lookup(path).found()) return Findings::NoData;
     return read_findings(path, computer, blocks, counter);
 }
 
-RoomReading problem(RoomReading::Problem kind, std::filesystem::path path) {
+RoomReading problem(RoomReading::Problem kind, zorvan::Path path) {
     RoomReading reading;
     reading.problem = kind;
     reading.path = std::move(path);
@@ -57,9 +57,8 @@ RoomReading problem(RoomReading::Problem kind, std::filesystem::path path) {
 
 }  // namespace
 
-RoomReading read_room(const std::filesystem::path& folder, int computer_count,
-                      std::int64_t made_at) {
-    const std::filesystem::path games_path = games_list_path(folder);
+RoomReading read_room(const zorvan::Path& folder, int computer_count, std::int64_t made_at) {
+    const zorvan::Path games_path = games_list_path(folder);
     if (!file_lookup(games_path).found())
         return problem(RoomReading::Problem::NoGamesList, games_path);
     std::vector<std::string> games;

@@ -2,17 +2,17 @@
 // Reading a room's files into its census: the games list and the findings
 // files result1.zrx ... resultN.zrx of one folder.
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 
 #include "census.h"
+#include "zorvan/path.h"
 
 namespace zorvan::report {
 
 struct RoomReading {
     enum class Problem { None, NoGamesList, Unreadable };
     Problem problem = Problem::None;
-    std::filesystem::path path;  // the file that could not be read
+    zorvan::Path path;  // the file that could not be read
     std::optional<Census> census;
 };
 
@@ -20,7 +20,6 @@ struct RoomReading {
 // lookup that fails counts as missing); one that is there but cannot be read
 // to its end is a problem, not a computer without data.
 // `made_at`: the report's own clock, seconds since 1970.
-RoomReading read_room(const std::filesystem::path& folder, int computer_count,
-                      std::int64_t made_at);
+RoomReading read_room(const zorvan::Path& folder, int computer_count, std::int64_t made_at);
 
 }  // namespace zorvan::report

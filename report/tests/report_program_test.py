@@ -58,10 +58,10 @@ PROGRAM = None  # the Program under test, set at start
 
 
 class Room:
-    """A fresh folder with a Cyrillic name holding the record files."""
+    """A fresh folder holding the record files, by default with a Cyrillic name."""
 
-    def __init__(self):
-        self.folder = tempfile.mkdtemp(prefix="перепись-")
+    def __init__(self, prefix="перепись-"):
+        self.folder = tempfile.mkdtemp(prefix=prefix)
 
     def close(self):
         shutil.rmtree(self.folder, ignore_errors=True)
@@ -154,8 +154,8 @@ class ReportTest(unittest.TestCase):
         for room in self.rooms:
             room.close()
 
-    def room(self):
-        self.rooms.append(Room())
+    def room(self, prefix="перепись-"):
+        self.rooms.append(Room(prefix))
         return self.rooms[-1]
 
     def test_counts_the_room_into_table_and_page(self):
@@ -221,6 +221,20 @@ class ReportTest(unittest.TestCase):
                                     ["Doom", "0", "0", ""]])
         summary = {row[0]: row[1] for row in parse_page(room.read("census.html")).tables[0]}
         self.assertEqual(summary["Компьютеров в классе"], "0")
+
+    def test_a_folder_code_page_1251_cannot_hold(self):
+        for prefix in ("Müller-", "日本-"):
+            with self.subTest(prefix):
+                room = self.room(prefix)
+                room.write("config-s.zrx", cp1251_lines("Doom"))
+                status, out, err = PROGRAM.run(room.folder, "0")
+                self.assertEqual(status, 0, err)
+                shown = out.splitlines()
+                self.assertEqual(len(shown), 2, out)
+                for line, name in zip(shown, ("census.html", "census.csv")):
+                    self.assertIn(os.path.basename(room.folder), line)  # the name, whole
+                    self.assertTrue(line.endswith(name), line)
+                self.assertEqual(read_csv(room.read("census.csv"))[2], ["Doom", "0", "0", ""])
 
     def test_refusals_leave_the_old_report(self):
         old = {"census.html": b"old page", "census.csv": b"old table"}

@@ -3,7 +3,7 @@
 // program may not read is a failure, while a FIFO or a device standing where a
 // record file belongs holds no records (Linux's file lookup never finds one;
 // under Wine the lookup does, as Windows knows no such files).
-#include <filesystem>
+#include "zorvan/path.h"
 
 namespace zorvan {
 
@@ -11,6 +11,6 @@ enum class FileKind { PlainFile, NoPlainFile, Unknown };
 
 // Never opens anything for reading or writing, so a FIFO does not make it
 // wait; Unknown when the system will not say.
-FileKind file_kind(const std::filesystem::path& path);
+FileKind file_kind(const Path& path);
 
 }  // namespace zorvan

@@ -6,7 +6,7 @@
 
 namespace zorvan {
 
-FileKind file_kind(const std::filesystem::path& path) {
+FileKind file_kind(const Path& path) {
     const auto name = system_path(path);
     struct stat info {};
     if (!name || ::stat(name->c_str(), &info) != 0) return FileKind::Unknown;

@@ -4,7 +4,7 @@
 
 namespace zorvan {
 
-FileKind file_kind(const std::filesystem::path& path) {
+FileKind file_kind(const Path& path) {
     const std::wstring& name = path.native();
     if (name.empty() || name.find(L'\0') != std::wstring::npos) return FileKind::Unknown;
     // Opened for no access at all: it only asks what the name holds.

@@ -404,7 +404,7 @@ forms::FileChoice choose_in_dialog(const std::wstring& typed, UINT answer) {
         PostMessageW(dialog, WM_COMMAND, answer, 0);
     });
     forms::FileChoice chosen = forms::system_services().file_dialog.choose(
-        {zorvan::cp1251("Файлы программ"), "*.exe;*.bat;*.cmd"}, "C:\\");
+        {zorvan::cp1251("Файлы программ"), "*.exe;*.bat;*.cmd"}, zorvan::Path(L"C:\\"));
     user.join();
     return chosen;
 }
