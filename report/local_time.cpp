@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+static_assert(sizeof(std::time_t) == 8, "a 32-bit time_t cannot hold dates after 2038");
+
 namespace zorvan::report {
 
 std::string local_time_text(std::int64_t seconds_since_1970) {

@@ -39,9 +39,9 @@ TEST(ProgramFolder, RootAndJoining) {
         << "no test for the separator";
 }
 
-// Sets the file's last write to a local time of day on 15 October 2002.
-void set_local_time(const Path& path, WORD hour) {
-    SYSTEMTIME local{2002, 10, 0, 15, hour, 35, 7, 0};
+// Sets the file's last write to 15 October of `year`, at a local time of day.
+void set_local_time(const Path& path, WORD year, WORD hour) {
+    SYSTEMTIME local{year, 10, 0, 15, hour, 35, 7, 0};
     SYSTEMTIME universal{};
     FILETIME stamp{};
     ASSERT_TRUE(TzSpecificLocalTimeToSystemTime(nullptr, &local, &universal));
@@ -53,29 +53,38 @@ void set_local_time(const Path& path, WORD hour) {
     CloseHandle(file);
 }
 
+// Either side of 2038, where a 32-bit time_t ends.
 TEST(ModificationDate, GivesTheUsersShortDateAndTheSeconds) {
-    testing::TempFolder folder;
-    folder.write("config-s.zrx", "Doom\r\n");
-    set_local_time(folder.native("config-s.zrx"), 15);
-    SYSTEMTIME day{2002, 10, 0, 15, 0, 0, 0, 0};
-    wchar_t expected[64];
-    ASSERT_GT(GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &day, nullptr, expected, 64), 0);
-    const std::optional<std::string> text = modification_date_text(folder.native("config-s.zrx"));
-    EXPECT_EQ(text, narrow_text(expected));
-    EXPECT_NE(text.value_or("").find("2002"), std::string::npos) << text.value_or("");
-    EXPECT_EQ(modification_date_text(folder.native("missing.zrx")), std::nullopt);
+    for (const WORD year : {2002, 2040}) {
+        SCOPED_TRACE(year);
+        testing::TempFolder folder;
+        folder.write("config-s.zrx", "Doom\r\n");
+        set_local_time(folder.native("config-s.zrx"), year, 15);
+        SYSTEMTIME day{year, 10, 0, 15, 0, 0, 0, 0};
+        wchar_t expected[64];
+        ASSERT_GT(GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &day, nullptr, expected, 64),
+                  0);
+        const std::optional<std::string> text =
+            modification_date_text(folder.native("config-s.zrx"));
+        EXPECT_EQ(text, narrow_text(expected));
+        EXPECT_NE(text.value_or("").find(std::to_string(year)), std::string::npos)
+            << text.value_or("");
 
-    // The seconds since 1970 read back as the same local time of day.
-    const std::optional<std::int64_t> seconds = modification_seconds(folder.native("config-s.zrx"));
-    ASSERT_TRUE(seconds);
-    const std::time_t written = static_cast<std::time_t>(*seconds);
-    std::tm local{};
-    ASSERT_EQ(localtime_s(&local, &written), 0);
-    EXPECT_EQ(local.tm_year + 1900, 2002);
-    EXPECT_EQ(local.tm_mon + 1, 10);
-    EXPECT_EQ(local.tm_mday, 15);
-    EXPECT_EQ(local.tm_hour, 15);
-    EXPECT_EQ(local.tm_min, 35);
+        // The seconds since 1970 read back as the same local time of day.
+        const std::optional<std::int64_t> seconds =
+            modification_seconds(folder.native("config-s.zrx"));
+        ASSERT_TRUE(seconds);
+        const std::time_t written = static_cast<std::time_t>(*seconds);
+        std::tm local{};
+        ASSERT_EQ(localtime_s(&local, &written), 0);
+        EXPECT_EQ(local.tm_year + 1900, year);
+        EXPECT_EQ(local.tm_mon + 1, 10);
+        EXPECT_EQ(local.tm_mday, 15);
+        EXPECT_EQ(local.tm_hour, 15);
+        EXPECT_EQ(local.tm_min, 35);
+    }
+    testing::TempFolder folder;
+    EXPECT_EQ(modification_date_text(folder.native("missing.zrx")), std::nullopt);
     EXPECT_EQ(modification_seconds(folder.native("missing.zrx")), std::nullopt);
 }
 
