@@ -221,13 +221,14 @@ class ReportTest(unittest.TestCase):
             room.write(f"result{computer}.zrx", cp1251_lines("Doom"))
         status, _, err = PROGRAM.run(room.folder, "40")
         self.assertEqual(status, 0, err)
-        self.assertEqual(read_csv(room.read("census.csv"))[1][-2:], ["23", "57"])
+        self.assertEqual(read_csv(room.read("census.csv"))[2][-3:-1], ["23", "57"])
         by_share = table_headed(parse_page(room.read("census.html")), "Игра")
         self.assertEqual(by_share[1][1:3], ["23/40", "57%"])
 
     def test_file_dates_after_2038(self):
-        # Noon UTC, so the same dates in every time zone; computer 1's file is
-        # three days older than the newest and listed with its date.
+        # Noon UTC, so the same dates in every time zone. Both files are dated
+        # years after the report's own clock, so both computers' clocks run
+        # ahead; each is listed with its own date.
         room = self.room()
         room.write("config-s.zrx", cp1251_lines("Doom"))
         newest = 2223460800  # 16.06.2040
@@ -235,9 +236,11 @@ class ReportTest(unittest.TestCase):
         room.write("result2.zrx", cp1251_lines("Doom"), written_at=newest)
         status, _, err = PROGRAM.run(room.folder, "2")
         self.assertEqual(status, 0, err)
-        lacking = table_headed(parse_page(room.read("census.html")), "Компьютер")
-        self.assertEqual([row[:2] for row in lacking[1:]], [["1", "старые данные"]])
-        self.assertTrue(lacking[1][2].startswith("13.06.2040 "), lacking[1])
+        to_check = table_headed(parse_page(room.read("census.html")), "Компьютер")
+        self.assertEqual([row[:2] for row in to_check[1:]],
+                         [["1", "время компьютера впереди"], ["2", "время компьютера впереди"]])
+        self.assertTrue(to_check[1][2].startswith("13.06.2040 "), to_check[1])
+        self.assertTrue(to_check[2][2].startswith("16.06.2040 "), to_check[2])
 
     def test_no_computers(self):
         room = self.room()
