@@ -1,18 +1,26 @@
 #include "census.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+
+#include "parallel.h"
+#include "zorvan/census_numbers.h"
+#include "zorvan/line_blocks.h"
 
 namespace zorvan::report {
 
 namespace {
 
+// Most computers first, ties in list order: the games dealt out by their
+// count, which is at most 255, and read back from the highest.
 std::vector<std::size_t> order_by_share(const std::vector<GameCount>& games) {
+    std::array<std::size_t, ComputerSet::kEnd + 1> starts{};  // index: 256 less the count
+    for (const GameCount& game : games) ++starts[ComputerSet::kEnd - game.count];
+    for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
     std::vector<std::size_t> order(games.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&games](std::size_t a, std::size_t b) {
-        return games[a].count > games[b].count;
-    });
+    for (std::size_t i = games.size(); i-- > 0;)
+        order[--starts[ComputerSet::kEnd - games[i].count]] = i;
     return order;
 }
 
@@ -29,6 +37,7 @@ CensusCounter::CensusCounter(const std::vector<std::string>& games_list, int com
     row_names_.reserve(games_list.size());
     for (const std::string& name : games_list) row_names_.push_back(game_names_.add(name).first);
     games_of_computer_.resize(computers_.size());
+    strays_of_computer_.resize(computers_.size());
 }
 
 void CensusCounter::add_computer(int computer, std::int64_t modified) {
@@ -38,13 +47,26 @@ void CensusCounter::add_computer(int computer, std::int64_t modified) {
 }
 
 void CensusCounter::add_line(int computer, std::string_view name) {
-    if (const std::size_t game = game_names_.find(name); game != NameIndex::kNone) {
+    count_name(computer, name, game_names_.find(name));
+}
+
+void CensusCounter::add_lines(int computer, std::string_view lines) {
+    std::string_view names[NameIndex::kBatch];
+    std::size_t games[NameIndex::kBatch];
+    while (!lines.empty()) {
+        std::size_t count = 0;
+        while (count < NameIndex::kBatch && !lines.empty()) names[count++] = take_line(lines);
+        game_names_.find_each({names, count}, games);
+        for (std::size_t i = 0; i < count; ++i) count_name(computer, names[i], games[i]);
+    }
+}
+
+void CensusCounter::count_name(int computer, std::string_view name, std::size_t game) {
+    if (game != NameIndex::kNone) {
         mark_game(computer, game);
         return;
     }
-    const auto [stray, added] = stray_names_.add(name);
-    if (added) stray_computers_.emplace_back();
-    mark_stray(computer, stray);
+    if (strays_of_computer_[computer].add(name).second) ++computers_[computer].games_listed;
 }
 
 void CensusCounter::mark_game(int computer, std::size_t game) {
@@ -55,52 +77,90 @@ void CensusCounter::mark_game(int computer, std::size_t game) {
     ++computers_[computer].games_listed;
 }
 
-void CensusCounter::mark_stray(int computer, std::size_t stray) {
-    if (stray_computers_[stray].contains(computer)) return;
-    stray_computers_[stray].add(computer);
-    ++computers_[computer].games_listed;
+// Names in order of first sight: by computer, then by line.
+void CensusCounter::gather_strays(Census& census) const {
+    NameIndex names;
+    std::vector<ComputerSet> computers;
+    for (std::size_t computer = 1; computer < strays_of_computer_.size(); ++computer) {
+        const NameIndex& strays = strays_of_computer_[computer];
+        for (std::size_t i = 0; i < strays.size(); ++i) {
+            const auto [stray, added] = names.add(strays.name(i));
+            if (added) computers.emplace_back();
+            computers[stray].add(static_cast<int>(computer));
+        }
+    }
+    for (std::size_t stray = 0; stray < names.size(); ++stray)
+        census.strays.push_back(game_count(names.name(stray), computers[stray]));
 }
 
 // Turns the computers' rows of game bits into each game's set of computers,
-// one set bit at a time.
+// one set bit at a time; the games are shared out among threads in runs of
+// whole words, so no two threads touch one game.
 std::vector<ComputerSet> CensusCounter::computers_of_games() const {
     std::vector<ComputerSet> computers(game_names_.size());
-    for (std::size_t computer = 1; computer < games_of_computer_.size(); ++computer) {
-        const std::vector<std::uint64_t>& games = games_of_computer_[computer];
-        for (std::size_t word = 0; word < games.size(); ++word) {
-            for (std::uint64_t bits = games[word]; bits != 0; bits &= bits - 1)
-                computers[word * 64 + std::countr_zero(bits)].add(static_cast<int>(computer));
+    const std::size_t words = (game_names_.size() + 63) / 64;
+    const std::size_t workers = worker_count(words);
+    run_in_parallel(workers, [&](std::size_t worker) {
+        const std::size_t first = words * worker / workers, end = words * (worker + 1) / workers;
+        for (std::size_t computer = 1; computer < games_of_computer_.size(); ++computer) {
+            const std::vector<std::uint64_t>& games = games_of_computer_[computer];
+            for (std::size_t word = first; word < end && word < games.size(); ++word) {
+                for (std::uint64_t bits = games[word]; bits != 0; bits &= bits - 1)
+                    computers[word * 64 + std::countr_zero(bits)].add(static_cast<int>(computer));
+            }
         }
-    }
+    });
     return computers;
 }
 
-Census CensusCounter::finish() {
+Census CensusCounter::finish(std::int64_t made_at) {
     Census census;
+    census.made_at = made_at;
     census.computer_count = computer_count_;
     const std::vector<ComputerSet> computers = computers_of_games();
     census.games.reserve(row_names_.size());
     for (std::size_t game : row_names_)
         census.games.push_back(game_count(game_names_.name(game), computers[game]));
     census.by_share = order_by_share(census.games);
-    for (std::size_t stray = 0; stray < stray_names_.size(); ++stray)
-        census.strays.push_back(game_count(stray_names_.name(stray), stray_computers_[stray]));
+    gather_strays(census);
     census.computers = computers_;
-    mark_stale(census);
+    mark_dates(census);
+    mark_shares(census);
     return census;
 }
 
-void CensusCounter::mark_stale(Census& census) const {
+// A count is at most 255, so each share is worked out once per count, not
+// once per game.
+void CensusCounter::mark_shares(Census& census) {
+    std::array<std::int64_t, ComputerSet::kEnd> of_room{}, of_reported{};
+    for (int count = 0; count < ComputerSet::kEnd; ++count) {
+        of_room[count] = share_percent(count, census.computer_count);
+        of_reported[count] = share_percent(count, census.reported);
+    }
+    for (std::vector<GameCount>* counts : {&census.games, &census.strays}) {
+        for (GameCount& game : *counts) {
+            game.share_of_room = of_room[game.count];
+            game.share_of_reported = of_reported[game.count];
+        }
+    }
+}
+
+// Old data are more than a day older than the newest file whose date can be
+// true; a file from a computer whose clock runs ahead is no such file.
+void CensusCounter::mark_dates(Census& census) {
     std::int64_t newest = 0;
     bool any = false;
-    for (const ComputerState& computer : census.computers) {
+    for (ComputerState& computer : census.computers) {
         if (!computer.present) continue;
+        ++census.reported;
+        computer.clock_ahead = computer.modified - census.made_at > kClockAheadAfterSeconds;
+        census.clock_ahead += computer.clock_ahead;
+        if (computer.clock_ahead) continue;
         newest = any ? std::max(newest, computer.modified) : computer.modified;
         any = true;
     }
     for (ComputerState& computer : census.computers) {
-        if (!computer.present) continue;
-        ++census.reported;
+        if (!computer.present || computer.clock_ahead) continue;
         computer.stale = newest - computer.modified > kStaleAfterSeconds;
         census.stale += computer.stale;
     }

@@ -18,6 +18,10 @@ struct GameCount {
     std::string name;
     ComputerSet computers;  // each computer once, however many lines name it
     int count = 0;          // computers in `computers`
+    // In percent, as share_percent() gives them: of the room, and of the
+    // computers that delivered findings.
+    std::int64_t share_of_room = 0;
+    std::int64_t share_of_reported = 0;
 };
 
 struct ComputerState {
@@ -25,12 +29,15 @@ struct ComputerState {
     std::int64_t modified = 0;  // last modification, seconds since 1970 (UTC)
     int games_listed = 0;       // distinct names in its findings file
     bool stale = false;         // more than a day older than the newest findings file
+    bool clock_ahead = false;   // dated more than an hour after the report was made
 };
 
 struct Census {
+    std::int64_t made_at = 0;  // the report's own clock, seconds since 1970
     int computer_count = 0;
     int reported = 0;  // computers whose findings file is there
     int stale = 0;
+    int clock_ahead = 0;
     std::vector<GameCount> games;  // in games-list order
     // Indexes into games: most computers first, ties in list order.
     std::vector<std::size_t> by_share;
@@ -41,9 +48,13 @@ struct Census {
 };
 
 inline constexpr std::int64_t kStaleAfterSeconds = 24 * 60 * 60;
+// A file dated further ahead than this was written by a computer whose clock
+// is wrong; its date says nothing about how fresh the other files are.
+inline constexpr std::int64_t kClockAheadAfterSeconds = 60 * 60;
 
 // Gathers the census one findings line at a time, so a room is never held in
-// memory whole.
+// memory whole. Different computers may be added from different threads at
+// once; each computer's calls come from one thread, and finish() after all.
 class CensusCounter {
   public:
     CensusCounter(const std::vector<std::string>& games_list, int computer_count);
@@ -54,14 +65,21 @@ class CensusCounter {
     void add_computer(int computer, std::int64_t modified);
     // One line of that computer's findings file.
     void add_line(int computer, std::string_view name);
-    Census finish();
+    // A run of whole lines of it (see zorvan/line_blocks.h), looked up a
+    // batch at a time.
+    void add_lines(int computer, std::string_view lines);
+    // `made_at`: the report's own clock, seconds since 1970.
+    Census finish(std::int64_t made_at);
 
   private:
+    // `game`: the name's number in the games list, or NameIndex::kNone.
+    void count_name(int computer, std::string_view name, std::size_t game);
     // Counts a name the computer lists for the first time.
     void mark_game(int computer, std::size_t game);
-    void mark_stray(int computer, std::size_t stray);
     std::vector<ComputerSet> computers_of_games() const;
-    void mark_stale(Census& census) const;
+    void gather_strays(Census& census) const;
+    static void mark_dates(Census& census);
+    static void mark_shares(Census& census);
 
     int computer_count_;
     std::vector<ComputerState> computers_;
@@ -71,8 +89,9 @@ class CensusCounter {
     // stays in the processor's cache however long the games list is.
     std::vector<std::vector<std::uint64_t>> games_of_computer_;
     std::vector<std::size_t> row_names_;  // each games-list line's name number
-    NameIndex stray_names_;
-    std::vector<ComputerSet> stray_computers_;
+    // Per computer the names the games list lacks, each once; gathered into
+    // the census's strays in the order of the computers.
+    std::vector<NameIndex> strays_of_computer_;
 };
 
 }  // namespace zorvan::report

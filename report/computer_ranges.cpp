@@ -1,38 +1,68 @@
 #include "computer_ranges.h"
 
-#include <charconv>
+#include <array>
+#include <string_view>
 
 namespace zorvan::report {
 
 namespace {
 
-constexpr const char* kDash = "\xE2\x80\x93";  // U+2013 EN DASH
+constexpr std::string_view kDash = "\xE2\x80\x93";  // U+2013 EN DASH
 
-void append_number(std::string& out, int number) {
-    char digits[4];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    out.append(digits, end);
+// Every computer number's digits, made once: a page of 100,000 games writes
+// millions of them.
+struct NumberText {
+    char digits[3];
+    unsigned char length;
+};
+
+constexpr std::array<NumberText, ComputerSet::kEnd> number_texts() {
+    std::array<NumberText, ComputerSet::kEnd> texts{};
+    for (int n = 0; n < ComputerSet::kEnd; ++n) {
+        NumberText& text = texts[static_cast<std::size_t>(n)];
+        const int hundreds = n / 100, tens = n / 10 % 10, ones = n % 10;
+        if (hundreds > 0) text.digits[text.length++] = static_cast<char>('0' + hundreds);
+        if (n >= 10) text.digits[text.length++] = static_cast<char>('0' + tens);
+        text.digits[text.length++] = static_cast<char>('0' + ones);
+    }
+    return texts;
 }
 
-void append_run(std::string& out, int first, int last) {
-    if (!out.empty()) out += ", ";
-    append_number(out, first);
-    if (last == first) return;
-    out += last == first + 1 ? ", " : kDash;
-    append_number(out, last);
+constexpr std::array<NumberText, ComputerSet::kEnd> kNumberTexts = number_texts();
+
+// Writes the number's digits at `at`; returns where they end.
+char* put_number(char* at, int number) {
+    const NumberText& text = kNumberTexts[static_cast<std::size_t>(number)];
+    for (unsigned char i = 0; i < text.length; ++i) *at++ = text.digits[i];
+    return at;
 }
+
+char* put_text(char* at, std::string_view text) {
+    for (char c : text) *at++ = c;
+    return at;
+}
+
+// More than the longest text a set can give: no member takes more than three
+// digits and a separator (", " or the three bytes of the dash).
+constexpr std::size_t kLongest = ComputerSet::kEnd * 6;
 
 }  // namespace
 
-std::string computer_ranges(const ComputerSet& computers) {
-    std::string out;
-    for (int first = computers.next(0); first != ComputerSet::kEnd;) {
-        int last = first;
-        while (last + 1 < ComputerSet::kEnd && computers.contains(last + 1)) ++last;
-        append_run(out, first, last);
+void append_computer_ranges(std::string& out, const ComputerSet& computers) {
+    char text[kLongest];
+    char* end = text;
+    const int lowest = computers.next(0);
+    for (int first = lowest; first != ComputerSet::kEnd;) {
+        const int last = computers.next_absent(first) - 1;
+        if (first != lowest) end = put_text(end, ", ");
+        end = put_number(end, first);
+        if (last != first) {
+            end = put_text(end, last == first + 1 ? std::string_view(", ") : kDash);
+            end = put_number(end, last);
+        }
         first = computers.next(last + 1);
     }
-    return out;
+    out.append(text, end);
 }
 
 }  // namespace zorvan::report

@@ -2,12 +2,12 @@
 // A set of computer numbers written short: runs as ranges, "1–4, 7, 9–12".
 #include <string>
 
-#include "census.h"
+#include "computer_set.h"
 
 namespace zorvan::report {
 
-// UTF-8 (the dash is U+2013); a run of two stays two numbers ("5, 6"); empty
-// for an empty set.
-std::string computer_ranges(const ComputerSet& computers);
+// Appends the set to `out` in UTF-8 (the dash is U+2013); a run of two stays
+// two numbers ("5, 6"); nothing for an empty set.
+void append_computer_ranges(std::string& out, const ComputerSet& computers);
 
 }  // namespace zorvan::report

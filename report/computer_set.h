@@ -26,6 +26,14 @@ class ComputerSet {
         }
         return kEnd;
     }
+    // The smallest number from `computer` on that is no member, or kEnd.
+    int next_absent(int computer) const {
+        for (int word = computer / 64; word < 4 && computer < kEnd; ++word, computer = word * 64) {
+            const std::uint64_t rest = ~words_[word] >> (computer % 64);
+            if (rest != 0) return computer + std::countr_zero(rest);
+        }
+        return kEnd;
+    }
     bool operator==(const ComputerSet&) const = default;
 
   private:

@@ -1,9 +1,8 @@
 #include "html_page.h"
 
-#include "computer_ranges.h"
 #include "local_time.h"
+#include "sliced_rows.h"
 #include "table_row.h"
-#include "zorvan/census_numbers.h"
 
 namespace zorvan::report {
 
@@ -46,8 +45,8 @@ std::string table_head(std::initializer_list<std::string_view> headings) {
 
 constexpr std::string_view kTableEnd = "</tbody>\n</table>\n";
 
-void summary(TextSink& html, const Census& census, std::int64_t made_at) {
-    html.write("<h1>Перепись игр</h1>\n<p>Отчёт составлен " + local_time_text(made_at) + ".</p>\n");
+void summary(TextSink& html, const Census& census) {
+    html.write("<h1>Перепись игр</h1>\n<p>" + census_made_text(census.made_at) + "</p>\n");
     html.write("<table class=\"summary\">\n");
     TableRow row(html);
     const auto line = [&row](std::string_view label, std::int64_t value) {
@@ -57,6 +56,7 @@ void summary(TextSink& html, const Census& census, std::int64_t made_at) {
     line("Прислали данные", census.reported);
     line("Нет данных", census.missing());
     line("Старые данные", census.stale);
+    line("Время компьютера впереди", census.clock_ahead);
     line("Игр в списке", static_cast<std::int64_t>(census.games.size()));
     html.write("</table>\n");
 }
@@ -65,23 +65,23 @@ void games_by_share(TextSink& html, const Census& census) {
     html.write("<h2>Игры по числу компьютеров</h2>\n");
     html.write(
         table_head({"Игра", "Компьютеров", "Доля класса", "", "Доля приславших", "Компьютеры"}));
-    TableRow row(html);
-    for (std::size_t index : census.by_share) {
-        const GameCount& game = census.games[index];
-        const std::int64_t share = share_percent(game.count, census.computer_count);
-        row.name_cell(game.name)
+    write_sliced_rows(html, census.by_share.size(), [&census](std::size_t place, TextSink& slice) {
+        const GameCount& game = census.games[census.by_share[place]];
+        TableRow(slice)
+            .name_cell(game.name)
             .count_cell(game.count, census.computer_count)
-            .percent_cell(share)
-            .bar_cell(share)
-            .percent_cell(share_percent(game.count, census.reported))
-            .cell(computer_ranges(game.computers))
+            .percent_cell(game.share_of_room)
+            .bar_cell(game.share_of_room)
+            .percent_cell(game.share_of_reported)
+            .ranges_cell(game.computers)
             .end();
-    }
+    });
     html.write(kTableEnd);
 }
 
 std::string_view state_html(const ComputerState& computer) {
     if (!computer.present) return "<span class=\"warn\">нет данных</span>";
+    if (computer.clock_ahead) return "<span class=\"warn\">время компьютера впереди</span>";
     if (computer.stale) return "<span class=\"warn\">старые данные</span>";
     return "есть";
 }
@@ -100,9 +100,13 @@ std::string computer_table_head() {
     return table_head({"Компьютер", "Данные", "Файл изменён", "Игр в файле"});
 }
 
-void computers_lacking(TextSink& html, const Census& census) {
-    html.write("<h2>Компьютеры без данных или со старыми данными</h2>\n");
-    if (census.missing() == 0 && census.stale == 0) {
+bool to_check(const ComputerState& computer) {
+    return !computer.present || computer.stale || computer.clock_ahead;
+}
+
+void computers_to_check(TextSink& html, const Census& census) {
+    html.write("<h2>Компьютеры, которые надо проверить</h2>\n");
+    if (census.missing() == 0 && census.stale == 0 && census.clock_ahead == 0) {
         html.write("<p>Нет: все компьютеры прислали свежие данные.</p>\n");
         return;
     }
@@ -110,7 +114,7 @@ void computers_lacking(TextSink& html, const Census& census) {
     TableRow row(html);
     for (int i = 1; i <= census.computer_count; ++i) {
         const ComputerState& computer = census.computers[i];
-        if (!computer.present || computer.stale) computer_row(row, i, computer);
+        if (to_check(computer)) computer_row(row, i, computer);
     }
     html.write(kTableEnd);
 }
@@ -123,10 +127,7 @@ void strays(TextSink& html, const Census& census) {
     html.write(table_head({"Название", "Компьютеров", "Компьютеры"}));
     TableRow row(html);
     for (const GameCount& stray : census.strays)
-        row.name_cell(stray.name)
-            .number_cell(stray.count)
-            .cell(computer_ranges(stray.computers))
-            .end();
+        row.name_cell(stray.name).number_cell(stray.count).ranges_cell(stray.computers).end();
     html.write(kTableEnd);
 }
 
@@ -142,15 +143,15 @@ void all_computers(TextSink& html, const Census& census) {
 void games_in_list_order(TextSink& html, const Census& census) {
     html.write("<h2>Игры в порядке списка</h2>\n");
     html.write(table_head({"№", "Игра", "Компьютеров", "Доля класса"}));
-    TableRow row(html);
-    std::int64_t place = 0;
-    for (const GameCount& game : census.games) {
-        row.number_cell(++place)
+    write_sliced_rows(html, census.games.size(), [&census](std::size_t index, TextSink& slice) {
+        const GameCount& game = census.games[index];
+        TableRow(slice)
+            .number_cell(static_cast<std::int64_t>(index) + 1)
             .name_cell(game.name)
             .count_cell(game.count, census.computer_count)
-            .percent_cell(share_percent(game.count, census.computer_count))
+            .percent_cell(game.share_of_room)
             .end();
-    }
+    });
     html.write(kTableEnd);
 }
 
@@ -158,7 +159,12 @@ void games_in_list_order(TextSink& html, const Census& census) {
 
 std::string html_escape(std::string_view utf8) {
     std::string out;
-    out.reserve(utf8.size());
+    append_html_escaped(out, utf8);
+    return out;
+}
+
+void append_html_escaped(std::string& out, std::string_view utf8) {
+    out.reserve(out.size() + utf8.size());
     for (char c : utf8) {
         switch (c) {
             case '&':
@@ -184,14 +190,13 @@ std::string html_escape(std::string_view utf8) {
                 }
         }
     }
-    return out;
 }
 
-void census_page(const Census& census, std::int64_t made_at, TextSink& html) {
+void census_page(const Census& census, TextSink& html) {
     html.write(kHead);
-    summary(html, census, made_at);
+    summary(html, census);
     games_by_share(html, census);
-    computers_lacking(html, census);
+    computers_to_check(html, census);
     strays(html, census);
     all_computers(html, census);
     games_in_list_order(html, census);

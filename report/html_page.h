@@ -10,11 +10,12 @@
 
 namespace zorvan::report {
 
-// `made_at`: when the report was made, seconds since 1970.
-void census_page(const Census& census, std::int64_t made_at, TextSink& html);
+void census_page(const Census& census, TextSink& html);
 
 // UTF-8 text made safe as element content or attribute value: & < > " ' as
 // entities, control characters (a name may hold a lone LF) as U+FFFD.
 std::string html_escape(std::string_view utf8);
+// The same appended to `out`.
+void append_html_escaped(std::string& out, std::string_view utf8);
 
 }  // namespace zorvan::report

@@ -7,6 +7,7 @@
 
 #include "csv_table.h"
 #include "html_page.h"
+#include "parallel.h"
 #include "replace_files.h"
 #include "room.h"
 #include "zorvan/census_numbers.h"
@@ -35,7 +36,7 @@ std::int64_t now_seconds() {
 }
 
 int make_report(const zorvan::Path& folder, int computer_count) {
-    const RoomReading room = read_room(folder, computer_count);
+    const RoomReading room = read_room(folder, computer_count, now_seconds());
     if (room.problem == RoomReading::Problem::NoGamesList)
         return refuse("нет файла со списком игр " + utf8_path(room.path));
     if (room.problem == RoomReading::Problem::Unreadable)
@@ -46,8 +47,14 @@ int make_report(const zorvan::Path& folder, int computer_count) {
     StagedReport table(data_file_path(folder, "census.csv"));
     for (StagedReport* file : {&page, &table})
         if (!file->open()) return refuse_write(*file);
-    census_page(census, now_seconds(), page);
-    census_csv(census, table);
+    // The page and the table side by side: each only reads the census.
+    run_in_parallel(2, [&](std::size_t job) {
+        if (job == 0) {
+            census_page(census, page);
+        } else {
+            census_csv(census, table);
+        }
+    });
     for (StagedReport* file : {&page, &table})
         if (!file->finish()) return refuse_write(*file);
     for (StagedReport* file : {&page, &table})

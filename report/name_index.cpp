@@ -1,17 +1,47 @@
 #include "name_index.h"
 
-#include <functional>
+#include <cstring>
 
 namespace zorvan::report {
 
 namespace {
 
-std::size_t hash_of(std::string_view name) {
-    return std::hash<std::string_view>{}(name);
+// The last one to seven bytes of a name in one number, read without a loop:
+// two overlapping loads of four, or the first, middle and last byte.
+std::uint64_t tail_bytes(const char* at, std::size_t left) {
+    if (left >= 4) {
+        std::uint32_t first, last;
+        std::memcpy(&first, at, 4);
+        std::memcpy(&last, at + left - 4, 4);
+        return (std::uint64_t{first} << 32) | last;
+    }
+    const auto byte = [at](std::size_t i) {
+        return std::uint64_t{static_cast<unsigned char>(at[i])};
+    };
+    return byte(0) << 16 | byte(left / 2) << 8 | byte(left - 1);
 }
 
-std::uint32_t tag_of(std::size_t hash) {
-    return static_cast<std::uint32_t>(hash ^ (static_cast<std::uint64_t>(hash) >> 32));
+// Multiply and mix, eight bytes at a time: names are short, and a general
+// hash's work on their last bytes costs more than the look-up around it.
+std::uint64_t hash_of(std::string_view name) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
+    std::uint64_t hash = name.size() * kMultiplier;
+    const char* at = name.data();
+    std::size_t left = name.size();
+    for (; left >= 8; left -= 8, at += 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, at, 8);
+        hash = (hash ^ chunk) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    if (left > 0) hash = (hash ^ tail_bytes(at, left)) * kMultiplier;
+    hash ^= hash >> 32;
+    hash *= kMultiplier;
+    return hash ^ (hash >> 29);
+}
+
+std::uint32_t tag_of(std::uint64_t hash) {
+    return static_cast<std::uint32_t>(hash >> 32);  // the bits the position leaves unused
 }
 
 std::size_t table_size_for(std::size_t names) {
@@ -31,23 +61,55 @@ std::string_view NameIndex::name(std::size_t number) const {
     return std::string_view(text_).substr(starts_[number], end - starts_[number]);
 }
 
-std::size_t NameIndex::position(std::string_view name, std::size_t hash) const {
+bool NameIndex::holds(std::size_t number, std::string_view name) const {
+    const std::size_t start = starts_[number];
+    const std::size_t end = number + 1 < starts_.size() ? starts_[number + 1] : text_.size();
+    return end - start == name.size() &&
+           std::memcmp(text_.data() + start, name.data(), name.size()) == 0;
+}
+
+std::size_t NameIndex::position(std::string_view name, std::uint64_t hash) const {
     const std::size_t mask = entries_.size() - 1;
     const std::uint32_t tag = tag_of(hash);
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const Entry& entry = entries_[at];
         if (entry.number == 0) return at;
-        if (entry.tag == tag && this->name(entry.number - 1) == name) return at;
+        if (entry.tag == tag && holds(entry.number - 1, name)) return at;
     }
 }
 
-std::size_t NameIndex::find(std::string_view name) const {
-    const Entry& entry = entries_[position(name, hash_of(name))];
+std::size_t NameIndex::found_number(std::size_t position) const {
+    const Entry& entry = entries_[position];
     return entry.number == 0 ? kNone : entry.number - 1;
 }
 
+std::size_t NameIndex::find(std::string_view name) const {
+    return found_number(position(name, hash_of(name)));
+}
+
+// Three rounds of prefetches, each on what the last one brought: the entry,
+// the start of the name it points to, the name's first bytes.
+void NameIndex::find_each(std::span<const std::string_view> names, std::size_t* numbers) const {
+    const std::size_t mask = entries_.size() - 1;
+    std::uint64_t hashes[kBatch];
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        hashes[i] = hash_of(names[i]);
+        __builtin_prefetch(&entries_[hashes[i] & mask]);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Entry& entry = entries_[hashes[i] & mask];
+        if (entry.number != 0) __builtin_prefetch(&starts_[entry.number - 1]);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Entry& entry = entries_[hashes[i] & mask];
+        if (entry.number != 0) __builtin_prefetch(text_.data() + starts_[entry.number - 1]);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        numbers[i] = found_number(position(names[i], hashes[i]));
+}
+
 std::pair<std::size_t, bool> NameIndex::add(std::string_view name) {
-    const std::size_t hash = hash_of(name);
+    const std::uint64_t hash = hash_of(name);
     Entry& entry = entries_[position(name, hash)];
     if (entry.number != 0) return {entry.number - 1, false};
     const std::size_t number = starts_.size();
@@ -62,7 +124,7 @@ void NameIndex::grow() {
     entries_.assign(entries_.size() * 2, Entry{});
     const std::size_t mask = entries_.size() - 1;
     for (std::size_t number = 0; number < starts_.size(); ++number) {
-        const std::size_t hash = hash_of(name(number));
+        const std::uint64_t hash = hash_of(name(number));
         std::size_t at = hash & mask;
         while (entries_[at].number != 0) at = (at + 1) & mask;
         entries_[at] = Entry{tag_of(hash), static_cast<std::uint32_t>(number + 1)};

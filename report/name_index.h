@@ -5,6 +5,7 @@
 // room of 100,000 games as quick per line as one of 10,000.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,11 @@ class NameIndex {
 
     // The name's number, or kNone.
     std::size_t find(std::string_view name) const;
+    // Each name's number (or kNone) into `numbers`, for at most kBatch names:
+    // the memory every look-up reads is asked for ahead, so that the waits of
+    // a batch overlap instead of following one another.
+    static constexpr std::size_t kBatch = 32;
+    void find_each(std::span<const std::string_view> names, std::size_t* numbers) const;
     // The name's number and whether it was added now.
     std::pair<std::size_t, bool> add(std::string_view name);
 
@@ -32,7 +38,9 @@ class NameIndex {
         std::uint32_t number = 0;  // the name's number + 1; 0 marks a free entry
     };
     // The entry holding `name`, or the free one where it would go.
-    std::size_t position(std::string_view name, std::size_t hash) const;
+    std::size_t position(std::string_view name, std::uint64_t hash) const;
+    std::size_t found_number(std::size_t position) const;
+    bool holds(std::size_t number, std::string_view name) const;  // name `number` is `name`
     void grow();
 
     std::vector<Entry> entries_;  // a power of two long, never more than half full

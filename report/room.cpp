@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "parallel.h"
 #include "zorvan/file_date.h"
+#include "zorvan/file_kind.h"
 #include "zorvan/file_lookup.h"
+#include "zorvan/line_blocks.h"
 #include "zorvan/line_io.h"
 #include "zorvan/path.h"
 #include "zorvan/program_folder.h"
@@ -20,14 +23,29 @@ bool read_lines(const zorvan::Path& path, std::vector<std::string>& lines) {
     return !reader.failed();
 }
 
-// False when the file is there but its time or its lines cannot be read.
-bool read_findings(const zorvan::Path& path, int computer, CensusCounter& counter) {
+enum class Findings { Read, NoData, Unreadable };
+
+// A FIFO or a device in the findings file's place delivers no findings: the
+// computer has no data, on Windows as on Linux, where the lookup never finds
+// one. `blocks`: one reader for all the files a worker reads.
+Findings read_findings(const zorvan::Path& path, int computer, LineBlocks& blocks,
+                       CensusCounter& counter) {
     const auto modified = modification_seconds(path);
-    LineReader reader;
-    if (!modified || !reader.open(path)) return false;
+    if (!modified || !blocks.open(path)) {
+        return file_kind(path) == FileKind::NoPlainFile ? Findings::NoData : Findings::Unreadable;
+    }
     counter.add_computer(computer, *modified);
-    for (std::string line; reader.next(line);) counter.add_line(computer, line);
-    return !reader.failed();
+    for (std::string_view lines; blocks.next(lines);) counter.add_lines(computer, lines);
+    return blocks.failed() ? Findings::Unreadable : Findings::Read;
+}
+
+// A computer's findings file when the file lookup finds it, as in the viewer
+// (a lookup that fails counts as missing).
+Findings read_computer(const zorvan::Path& folder, int computer, LineBlocks& blocks,
+                       CensusCounter& counter) {
+    const zorvan::Path path = computer_findings_path(folder, computer);
+    if (!file_lookup(path).found()) return Findings::NoData;
+    return read_findings(path, computer, blocks, counter);
 }
 
 RoomReading problem(RoomReading::Problem kind, zorvan::Path path) {
@@ -39,23 +57,32 @@ RoomReading problem(RoomReading::Problem kind, zorvan::Path path) {
 
 }  // namespace
 
-RoomReading read_room(const zorvan::Path& folder, int computer_count) {
+RoomReading read_room(const zorvan::Path& folder, int computer_count, std::int64_t made_at) {
     const zorvan::Path games_path = games_list_path(folder);
     if (!file_lookup(games_path).found())
         return problem(RoomReading::Problem::NoGamesList, games_path);
     std::vector<std::string> games;
-    if (!read_lines(games_path, games))
-        return problem(RoomReading::Problem::Unreadable, games_path);
+    if (!read_lines(games_path, games)) {
+        const bool none = file_kind(games_path) == FileKind::NoPlainFile;
+        return problem(none ? RoomReading::Problem::NoGamesList : RoomReading::Problem::Unreadable,
+                       games_path);
+    }
 
     CensusCounter counter(games, computer_count);
+    // Each worker reads every workers-th computer, so that all finish together.
+    const std::size_t workers = worker_count(static_cast<std::size_t>(computer_count));
+    std::vector<Findings> outcomes(static_cast<std::size_t>(computer_count) + 1, Findings::Read);
+    run_in_parallel(workers, [&](std::size_t worker) {
+        LineBlocks blocks;
+        for (std::size_t i = worker + 1; i < outcomes.size(); i += workers)
+            outcomes[i] = read_computer(folder, static_cast<int>(i), blocks, counter);
+    });
     for (int i = 1; i <= computer_count; ++i) {
-        const zorvan::Path path = computer_findings_path(folder, i);
-        if (!file_lookup(path).found()) continue;
-        if (!read_findings(path, i, counter))
-            return problem(RoomReading::Problem::Unreadable, path);
+        if (outcomes[i] == Findings::Unreadable)
+            return problem(RoomReading::Problem::Unreadable, computer_findings_path(folder, i));
     }
     RoomReading reading;
-    reading.census = counter.finish();
+    reading.census = counter.finish(made_at);
     return reading;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Reading a room's files into its census: the games list and the findings
 // files result1.zrx ... resultN.zrx of one folder.
+#include <cstdint>
 #include <optional>
 
 #include "census.h"
@@ -18,6 +19,7 @@ struct RoomReading {
 // A findings file is there when the file lookup finds it, as in the viewer (a
 // lookup that fails counts as missing); one that is there but cannot be read
 // to its end is a problem, not a computer without data.
-RoomReading read_room(const zorvan::Path& folder, int computer_count);
+// `made_at`: the report's own clock, seconds since 1970.
+RoomReading read_room(const zorvan::Path& folder, int computer_count, std::int64_t made_at);
 
 }  // namespace zorvan::report

@@ -1,8 +1,10 @@
 #include "table_row.h"
 
+#include <charconv>
+
+#include "computer_ranges.h"
 #include "html_page.h"
 #include "zorvan/cp1251.h"
-#include "zorvan/numbers.h"
 
 namespace zorvan::report {
 
@@ -21,27 +23,56 @@ TableRow& TableRow::number_cell(std::string_view text) {
 }
 
 TableRow& TableRow::number_cell(std::int64_t number) {
-    return number_cell(plain_number_text(number));
+    text_ += "<td class=\"n\">";
+    append_number(number);
+    text_ += "</td>";
+    return *this;
 }
 
 TableRow& TableRow::count_cell(std::int64_t count, std::int64_t of) {
-    return number_cell(plain_number_text(count) + "/" + plain_number_text(of));
+    text_ += "<td class=\"n\">";
+    append_number(count);
+    text_ += '/';
+    append_number(of);
+    text_ += "</td>";
+    return *this;
 }
 
 TableRow& TableRow::percent_cell(std::int64_t percent) {
-    return number_cell(plain_number_text(percent) + "%");
+    text_ += "<td class=\"n\">";
+    append_number(percent);
+    text_ += "%</td>";
+    return *this;
 }
 
 TableRow& TableRow::name_cell(std::string_view cp1251_name) {
     if (cp1251_name.empty()) return cell(R"(<span class="empty">(пустое название)</span>)");
-    return cell(html_escape(cp1251_to_utf8(cp1251_name)));
+    cp1251_to_utf8(cp1251_name, utf8_);
+    text_ += "<td>";
+    append_html_escaped(text_, utf8_);
+    text_ += "</td>";
+    return *this;
 }
 
 TableRow& TableRow::bar_cell(std::int64_t percent) {
     text_ += "<td><div class=\"bar\"><div style=\"width:";
-    text_ += plain_number_text(percent);
+    append_number(percent);
     text_ += "%\"></div></div></td>";
     return *this;
+}
+
+TableRow& TableRow::ranges_cell(const ComputerSet& computers) {
+    text_ += "<td>";
+    append_computer_ranges(text_, computers);
+    text_ += "</td>";
+    return *this;
+}
+
+// The number's decimal digits, as plain_number_text() writes them.
+void TableRow::append_number(std::int64_t number) {
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text_.append(digits, end);
 }
 
 void TableRow::end() {

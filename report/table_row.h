@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "computer_set.h"
 #include "text_sink.h"
 
 namespace zorvan::report {
@@ -21,11 +22,15 @@ class TableRow {
     TableRow& percent_cell(std::int64_t percent);               // "25%"
     TableRow& name_cell(std::string_view cp1251_name);          // escaped; empty shown as such
     TableRow& bar_cell(std::int64_t percent);
-    void end();  // hands the row on and begins the next
+    TableRow& ranges_cell(const ComputerSet& computers);  // "1–4, 7"
+    void end();                                           // hands the row on and begins the next
 
   private:
+    void append_number(std::int64_t number);
+
     TextSink& out_;
     std::string text_;
+    std::string utf8_;  // a name converted, kept from cell to cell
 };
 
 }  // namespace zorvan::report

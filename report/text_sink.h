@@ -17,6 +17,7 @@ class StringSink : public TextSink {
   public:
     void write(std::string_view text) override { text_ += text; }
     const std::string& text() const { return text_; }
+    void clear() { text_.clear(); }  // keeps the storage for the next text
 
   private:
     std::string text_;

@@ -18,13 +18,16 @@ struct Findings {
     std::int64_t modified = 1'000'000;
 };
 
-Census count(const Lines& games, int computer_count, const std::map<int, Findings>& findings) {
+constexpr std::int64_t kMadeAt = 2'000'000;
+
+Census count(const Lines& games, int computer_count, const std::map<int, Findings>& findings,
+             std::int64_t made_at = kMadeAt) {
     CensusCounter counter(games, computer_count);
     for (const auto& [computer, file] : findings) {
         counter.add_computer(computer, file.modified);
         for (const std::string& line : file.lines) counter.add_line(computer, line);
     }
-    return counter.finish();
+    return counter.finish(made_at);
 }
 
 ComputerSet computers(std::initializer_list<int> numbers) {
@@ -94,7 +97,7 @@ TEST(Census, NoComputers) {
 }
 
 TEST(Census, OldDataIsMoreThanADayOlderThanTheNewestFindings) {
-    const std::int64_t newest = 2'000'000;
+    const std::int64_t newest = kMadeAt;
     const Census census = count({"A"}, 4,
                                 {{1, {{}, newest}},
                                  {2, {{}, newest - kStaleAfterSeconds}},
@@ -104,6 +107,39 @@ TEST(Census, OldDataIsMoreThanADayOlderThanTheNewestFindings) {
     EXPECT_TRUE(census.computers[3].stale);
     EXPECT_FALSE(census.computers[4].stale) << "a missing computer is missing, not stale";
     EXPECT_EQ(census.stale, 1);
+}
+
+TEST(Census, AFileDatedAheadOfTheReportIsNotTheNewest) {
+    const std::int64_t year = 365 * kStaleAfterSeconds;
+    const struct {
+        const char* name;
+        std::int64_t first_file;  // computer 1's file, against the report's clock
+        bool clock_ahead;
+        bool third_stale;  // computer 3's file, 23.5 hours before the report
+    } cases[] = {
+        {"a year ahead", year, true, false},
+        {"just over an hour ahead", kClockAheadAfterSeconds + 1, true, false},
+        {"exactly an hour ahead: the newest file", kClockAheadAfterSeconds, false, true},
+        {"a little before the report", -10, false, false},
+    };
+    for (const auto& row : cases) {
+        const Census census = count({"A"}, 3,
+                                    {{1, {{"A"}, kMadeAt + row.first_file}},
+                                     {2, {{"A"}, kMadeAt}},
+                                     {3, {{}, kMadeAt - kStaleAfterSeconds + 1800}}});
+        EXPECT_EQ(census.computers[1].clock_ahead, row.clock_ahead) << row.name;
+        EXPECT_EQ(census.clock_ahead, row.clock_ahead ? 1 : 0) << row.name;
+        EXPECT_FALSE(census.computers[1].stale || census.computers[2].stale) << row.name;
+        EXPECT_EQ(census.computers[3].stale, row.third_stale) << row.name;
+        EXPECT_EQ(census.reported, 3) << row.name;
+        EXPECT_EQ(census.games[0].count, 2) << row.name << ": its findings still count";
+    }
+}
+
+TEST(Census, OnlyFilesAheadOfTheClockLeaveNoneStale) {
+    const Census census = count({"A"}, 2, {{1, {{}, kMadeAt + 7200}}, {2, {{}, kMadeAt + 9000}}});
+    EXPECT_EQ(census.clock_ahead, 2);
+    EXPECT_EQ(census.stale, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "local_time.h"
 #include "zorvan/cp1251.h"
 
 namespace zorvan::report {
@@ -22,6 +23,8 @@ TEST(CsvField, QuotesAndDefusesFormulas) {
         {"plus", "+1", "'+1"},
         {"minus", "-1", "'-1"},
         {"at sign", "@cmd", "'@cmd"},
+        {"tab before a formula", "\t=1+1", "'\t=1+1"},
+        {"carriage return before a formula", "\r=1+1", "\"'\r=1+1\""},
         {"formula and separator", "=1;2", "\"'=1;2\""},
         {"sign not first", "a=b", "a=b"},
         {"comma is no separator here", "a,b", "a,b"},
@@ -30,19 +33,24 @@ TEST(CsvField, QuotesAndDefusesFormulas) {
 }
 
 TEST(CensusCsv, OneRowPerGameOneColumnPerComputer) {
-    CensusCounter counter({cp1251("Тетрис"), "Doom"}, 3);
+    CensusCounter counter({cp1251("Тетрис"), "Doom"}, 4);
     counter.add_computer(1, 0);
     counter.add_line(1, "Doom");
     counter.add_computer(3, 0);
     counter.add_line(3, "Doom");
     counter.add_line(3, cp1251("Тетрис"));
+    counter.add_line(3, "=Old");
+    counter.add_computer(4, 0);
     StringSink table;
-    census_csv(counter.finish(), table);
-    EXPECT_EQ(table.text(),
-              "\xEF\xBB\xBF"
-              "Игра;1;2;3;Компьютеров;Доля, %\r\n"
-              "Тетрис;0;0;1;1;33\r\n"
-              "Doom;1;0;1;2;67\r\n");
+    census_csv(counter.finish(0), table);
+    const std::string made = "Отчёт составлен " + local_time_text(0);
+    EXPECT_EQ(table.text(), "\xEF\xBB\xBF" + made +
+                                "\r\n"
+                                "Игра;1;2;3;4;Компьютеров;Доля, %;Примечание\r\n"
+                                "Тетрис;0;;1;0;1;25;\r\n"
+                                "Doom;1;;1;0;2;50;\r\n"
+                                "'=Old;0;;1;0;1;25;нет в списке игр\r\n")
+        << "computer 2 has no data: its cells stay empty";
 }
 
 }  // namespace

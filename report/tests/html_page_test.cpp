@@ -28,7 +28,7 @@ TEST(CensusPage, ShowsNamesAsTextInUtf8) {
     counter.add_line(1, cp1251("Тетрис"));
     counter.add_line(1, "<b>old</b>");
     StringSink sink;
-    census_page(counter.finish(), 0, sink);
+    census_page(counter.finish(0), sink);
     const std::string& page = sink.text();
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_EQ(page.find("<b>"), std::string::npos);

@@ -4,8 +4,8 @@ directly, or the Windows program under Wine from the folder the environment's
 ZORVAN_WINDOWS_BIN_DIR names, or with --x86 the 32-bit one (in Wine's 32-bit
 prefix) from ZORVAN_WINDOWS_X86_BIN_DIR (without it the run ends with the skip
 status 77).
-Its table is read back with the csv module, its page with html.parser and, in a
-browser, with headless Chromium.
+Its table is read back with the csv module and with LibreOffice Calc, its page
+with html.parser and, in a browser, with headless Chromium.
 
     report_program_test.py --linux PROGRAM
     report_program_test.py --windows WINE_RUN [--x86]
@@ -23,6 +23,7 @@ import sys
 import tempfile
 import time
 import unittest
+from xml.etree import ElementTree
 
 def cp1251_lines(*lines):
     return b"".join(line.encode("cp1251") + b"\r\n" for line in lines)
@@ -47,8 +48,11 @@ class Program:
         return done.returncode, done.stdout.decode("utf-8")
 
     def command(self, folder, args):
+        """Copied once per folder: Linux may keep a program that just ended
+        with threads busy for a moment, and a copy over it would fail."""
         program = os.path.join(folder, os.path.basename(self.built))
-        shutil.copy(self.built, program)
+        if not os.path.exists(program):
+            shutil.copy(self.built, program)
         return self.runner + [program, *args]
 
 
@@ -84,7 +88,7 @@ class Tables(html.parser.HTMLParser):
 
     def __init__(self):
         super().__init__(convert_charrefs=True)
-        self.tables, self.tags, self.cell = [], [], None
+        self.tables, self.tags, self.paragraphs, self.cell = [], [], [], None
 
     def handle_starttag(self, tag, attrs):
         self.tags.append(tag)
@@ -92,12 +96,15 @@ class Tables(html.parser.HTMLParser):
             self.tables.append([])
         elif tag == "tr":
             self.tables[-1].append([])
-        elif tag in ("td", "th"):
+        elif tag in ("td", "th", "p"):
             self.cell = ""
 
     def handle_endtag(self, tag):
         if tag in ("td", "th"):
             self.tables[-1][-1].append(self.cell)
+            self.cell = None
+        elif tag == "p":
+            self.paragraphs.append(self.cell)
             self.cell = None
 
     def handle_data(self, data):
@@ -122,21 +129,23 @@ def read_csv(data):
 
 
 # Computer 1 lists Doom twice, computer 3 delivered nothing, computer 4's data
-# are three days old; "Тетрис" is in no findings file, "Old" in no games list.
+# are three days old, computer 5's clock runs a year ahead; "Тетрис" is in no
+# findings file, "Old" and "герои меча и магии" in no games list.
 GAMES = ["Doom", "Герои меча и магии", "Тетрис", "", "<script>alert(1)</script>",
          "=1+1", 'Say "hi"; bye']
 FINDINGS = {
     1: ["Doom", "Doom", "Герои меча и магии", "", "=1+1"],
     2: ["Doom", "<script>alert(1)</script>", 'Say "hi"; bye', "Old"],
     4: ["Doom", "герои меча и магии"],
+    5: ["Doom"],
 }
+AGE_SECONDS = {4: 3 * 24 * 3600, 5: -365 * 24 * 3600}
 
 
 def make_room(room):
     room.write("config-s.zrx", cp1251_lines(*GAMES))
     for computer, lines in FINDINGS.items():
-        age = 3 * 24 * 3600 if computer == 4 else 0
-        room.write(f"result{computer}.zrx", cp1251_lines(*lines), age)
+        room.write(f"result{computer}.zrx", cp1251_lines(*lines), AGE_SECONDS.get(computer, 0))
 
 
 class ReportTest(unittest.TestCase):
@@ -154,42 +163,53 @@ class ReportTest(unittest.TestCase):
     def test_counts_the_room_into_table_and_page(self):
         room = self.room()
         make_room(room)
-        status, out, err = PROGRAM.run(room.folder, "4")
+        status, out, err = PROGRAM.run(room.folder, "5")
         self.assertEqual(status, 0, err)
         shown = out.splitlines()
         self.assertEqual(len(shown), 2, out)
         self.assertTrue(shown[0].endswith("census.html") and shown[1].endswith("census.csv"))
         if PROGRAM.name == "Linux":
             self.assertEqual(shown, [room.path("census.html"), room.path("census.csv")])
-        self.check_table(read_csv(room.read("census.csv")))
-        self.check_page(parse_page(room.read("census.html")))
+        table = read_csv(room.read("census.csv"))
+        page = parse_page(room.read("census.html"))
+        self.check_table(table[1:])
+        self.check_page(page)
         self.assertFalse([n for n in os.listdir(room.folder) if n.endswith(".part")])
+        self.assertRegex(table[0][0], r"^Отчёт составлен \d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d$")
+        self.assertEqual(table[0], [page.paragraphs[0]], "both files carry the same census time")
 
     def check_table(self, rows):
-        self.assertEqual(rows[0], ["Игра", "1", "2", "3", "4", "Компьютеров", "Доля, %"])
+        """Computer 3 has no data: its cells are empty, not 0."""
+        self.assertEqual(rows[0], ["Игра", "1", "2", "3", "4", "5", "Компьютеров", "Доля, %",
+                                   "Примечание"])
         self.assertEqual(rows[1:], [
-            ["Doom", "1", "1", "0", "1", "3", "75"],
-            ["Герои меча и магии", "1", "0", "0", "0", "1", "25"],
-            ["Тетрис", "0", "0", "0", "0", "0", "0"],
-            ["", "1", "0", "0", "0", "1", "25"],
-            ["<script>alert(1)</script>", "0", "1", "0", "0", "1", "25"],
-            ["'=1+1", "1", "0", "0", "0", "1", "25"],
-            ['Say "hi"; bye', "0", "1", "0", "0", "1", "25"],
+            ["Doom", "1", "1", "", "1", "1", "4", "80", ""],
+            ["Герои меча и магии", "1", "0", "", "0", "0", "1", "20", ""],
+            ["Тетрис", "0", "0", "", "0", "0", "0", "0", ""],
+            ["", "1", "0", "", "0", "0", "1", "20", ""],
+            ["<script>alert(1)</script>", "0", "1", "", "0", "0", "1", "20", ""],
+            ["'=1+1", "1", "0", "", "0", "0", "1", "20", ""],
+            ['Say "hi"; bye', "0", "1", "", "0", "0", "1", "20", ""],
+            ["Old", "0", "1", "", "0", "0", "1", "20", "нет в списке игр"],
+            ["герои меча и магии", "0", "0", "", "1", "0", "1", "20", "нет в списке игр"],
         ])
 
     def check_page(self, page):
         self.assertNotIn("script", page.tags)
         summary = {row[0]: row[1] for row in page.tables[0]}
-        self.assertEqual(summary, {"Компьютеров в классе": "4", "Прислали данные": "3",
-                                   "Нет данных": "1", "Старые данные": "1", "Игр в списке": "7"})
+        self.assertEqual(summary, {"Компьютеров в классе": "5", "Прислали данные": "4",
+                                   "Нет данных": "1", "Старые данные": "1",
+                                   "Время компьютера впереди": "1", "Игр в списке": "7"})
         by_share = table_headed(page, "Игра")
-        self.assertEqual(by_share[1], ["Doom", "3/4", "75%", "", "100%", "1, 2, 4"])
-        self.assertEqual(by_share[-1], ["Тетрис", "0/4", "0%", "", "0%", ""])
+        self.assertEqual(by_share[1], ["Doom", "4/5", "80%", "", "100%", "1, 2, 4, 5"])
+        self.assertEqual(by_share[-1], ["Тетрис", "0/5", "0%", "", "0%", ""])
         names = [row[0] for row in by_share[1:]]
         self.assertIn("<script>alert(1)</script>", names)
         self.assertIn("(пустое название)", names)
-        lacking = table_headed(page, "Компьютер")
-        self.assertEqual([row[:2] for row in lacking[1:]], [["3", "нет данных"], ["4", "старые данные"]])
+        to_check = table_headed(page, "Компьютер")
+        self.assertEqual([row[:2] for row in to_check[1:]],
+                         [["3", "нет данных"], ["4", "старые данные"],
+                          ["5", "время компьютера впереди"]])
         strays = table_headed(page, "Название")
         self.assertEqual(strays[1:], [["Old", "1", "2"], ["герои меча и магии", "1", "4"]])
 
@@ -201,13 +221,14 @@ class ReportTest(unittest.TestCase):
             room.write(f"result{computer}.zrx", cp1251_lines("Doom"))
         status, _, err = PROGRAM.run(room.folder, "40")
         self.assertEqual(status, 0, err)
-        self.assertEqual(read_csv(room.read("census.csv"))[1][-2:], ["23", "57"])
+        self.assertEqual(read_csv(room.read("census.csv"))[2][-3:-1], ["23", "57"])
         by_share = table_headed(parse_page(room.read("census.html")), "Игра")
         self.assertEqual(by_share[1][1:3], ["23/40", "57%"])
 
     def test_file_dates_after_2038(self):
-        # Noon UTC, so the same dates in every time zone; computer 1's file is
-        # three days older than the newest and listed with its date.
+        # Noon UTC, so the same dates in every time zone. Both files are dated
+        # years after the report's own clock, so both computers' clocks run
+        # ahead; each is listed with its own date.
         room = self.room()
         room.write("config-s.zrx", cp1251_lines("Doom"))
         newest = 2223460800  # 16.06.2040
@@ -215,9 +236,11 @@ class ReportTest(unittest.TestCase):
         room.write("result2.zrx", cp1251_lines("Doom"), written_at=newest)
         status, _, err = PROGRAM.run(room.folder, "2")
         self.assertEqual(status, 0, err)
-        lacking = table_headed(parse_page(room.read("census.html")), "Компьютер")
-        self.assertEqual([row[:2] for row in lacking[1:]], [["1", "старые данные"]])
-        self.assertTrue(lacking[1][2].startswith("13.06.2040 "), lacking[1])
+        to_check = table_headed(parse_page(room.read("census.html")), "Компьютер")
+        self.assertEqual([row[:2] for row in to_check[1:]],
+                         [["1", "время компьютера впереди"], ["2", "время компьютера впереди"]])
+        self.assertTrue(to_check[1][2].startswith("13.06.2040 "), to_check[1])
+        self.assertTrue(to_check[2][2].startswith("16.06.2040 "), to_check[2])
 
     def test_no_computers(self):
         room = self.room()
@@ -225,7 +248,8 @@ class ReportTest(unittest.TestCase):
         status, _, err = PROGRAM.run(room.folder)
         self.assertEqual(status, 0, err)
         rows = read_csv(room.read("census.csv"))
-        self.assertEqual(rows, [["Игра", "Компьютеров", "Доля, %"], ["Doom", "0", "0"]])
+        self.assertEqual(rows[1:], [["Игра", "Компьютеров", "Доля, %", "Примечание"],
+                                    ["Doom", "0", "0", ""]])
         summary = {row[0]: row[1] for row in parse_page(room.read("census.html")).tables[0]}
         self.assertEqual(summary["Компьютеров в классе"], "0")
 
@@ -241,7 +265,7 @@ class ReportTest(unittest.TestCase):
                 for line, name in zip(shown, ("census.html", "census.csv")):
                     self.assertIn(os.path.basename(room.folder), line)  # the name, whole
                     self.assertTrue(line.endswith(name), line)
-                self.assertEqual(read_csv(room.read("census.csv"))[1], ["Doom", "0", "0"])
+                self.assertEqual(read_csv(room.read("census.csv"))[2], ["Doom", "0", "0", ""])
 
     def test_refusals_leave_the_old_report(self):
         old = {"census.html": b"old page", "census.csv": b"old table"}
@@ -276,12 +300,34 @@ class ReportTest(unittest.TestCase):
         self.assertIn(os.path.basename(room.folder), shown)  # the Cyrillic folder name, whole
         self.assertIn("census.csv", shown)
 
+    def test_a_fifo_or_a_device_in_place_of_a_file(self):
+        """One rule on both platforms: a findings file that is a FIFO or a
+        device is a computer without data; a games list that is one is missing."""
+        room = self.room()
+        room.write("config-s.zrx", cp1251_lines("Doom"))
+        room.write("result1.zrx", cp1251_lines("Doom"))
+        os.mkfifo(room.path("result2.zrx"))
+        os.symlink("/dev/zero", room.path("result3.zrx"))
+        os.symlink("/dev/null", room.path("result4.zrx"))
+        status, _, err = PROGRAM.run(room.folder, "4")
+        self.assertEqual(status, 0, err)
+        self.assertEqual(read_csv(room.read("census.csv"))[2], ["Doom", "1", "", "", "", "1", "25", ""])
+        to_check = table_headed(parse_page(room.read("census.html")), "Компьютер")
+        self.assertEqual([row[:2] for row in to_check[1:]],
+                         [[str(i), "нет данных"] for i in (2, 3, 4)])
+
+        os.remove(room.path("config-s.zrx"))
+        os.mkfifo(room.path("config-s.zrx"))
+        status, out, err = PROGRAM.run(room.folder, "4")
+        self.assertEqual((status, out), (1, ""))
+        self.assertIn("нет файла со списком игр", err)
+
     def test_a_failed_write_keeps_both_old_files(self):
         room = self.room()
         make_room(room)
         os.mkdir(room.path("census.html"))
         room.write("census.csv", b"old table")
-        status, _, err = PROGRAM.run(room.folder, "4")
+        status, _, err = PROGRAM.run(room.folder, "5")
         self.assertEqual(status, 1)
         self.assertIn("census.html", err)
         self.assertEqual(room.read("census.csv"), b"old table")
@@ -291,14 +337,14 @@ class ReportTest(unittest.TestCase):
         room = self.room()
         make_room(room)
         room.write("census.csv", b"x" * 100000)
-        status, _, err = PROGRAM.run(room.folder, "4")
+        status, _, err = PROGRAM.run(room.folder, "5")
         self.assertEqual(status, 0, err)
-        self.assertEqual(len(read_csv(room.read("census.csv"))), 8)
+        self.assertEqual(len(read_csv(room.read("census.csv"))), 11)
 
     def test_browser_shows_names_as_text(self):
         room = self.room()
         make_room(room)
-        status, _, err = PROGRAM.run(room.folder, "4")
+        status, _, err = PROGRAM.run(room.folder, "5")
         self.assertEqual(status, 0, err)
         dom = subprocess.run(chromium_command(room.path("profile")) +
                              ["--dump-dom", "file://" + room.path("census.html")],
@@ -311,7 +357,7 @@ class ReportTest(unittest.TestCase):
     def test_the_page_prints_on_a4(self):
         room = self.room()
         make_room(room)
-        status, _, err = PROGRAM.run(room.folder, "4")
+        status, _, err = PROGRAM.run(room.folder, "5")
         self.assertEqual(status, 0, err)
         pdf = room.path("census.pdf")
         printed = subprocess.run(chromium_command(room.path("profile")) +
@@ -324,6 +370,67 @@ class ReportTest(unittest.TestCase):
         for width, height in boxes:  # A4 is 595.28 by 841.89 points
             self.assertAlmostEqual(float(width), 595.3, delta=1)
             self.assertAlmostEqual(float(height), 841.9, delta=1)
+
+    def test_a_spreadsheet_reads_the_table_as_meant(self):
+        """LibreOffice Calc, headless and with its own profile, imports the table
+        as a double-click would (";", UTF-8, formulas evaluated): no cell becomes
+        a formula, names come back as text, a computer without data has empty
+        cells and the counts are numbers."""
+        room = self.room()
+        names = ["=1+1", "\t=2+2", "+3", "-4", "@SUM(1)", "Doom; II", 'Say "hi"', "Ёлка"]
+        room.write("config-s.zrx", cp1251_lines(*names))
+        room.write("result1.zrx", cp1251_lines(*names, "=HYPERLINK(1)"))
+        status, _, err = PROGRAM.run(room.folder, "2")
+        self.assertEqual(status, 0, err)
+        rows = calc_rows(room.path("census.csv"), room.path("calc"))
+        self.assertFalse([cell for row in rows for cell in row if cell[2]], "no cell is a formula")
+        guarded = ["'=1+1", "'\t=2+2", "'+3", "'-4", "'@SUM(1)", "Doom; II", 'Say "hi"', "Ёлка"]
+        self.assertEqual([row[0] for row in rows[2:]],
+                         [("string", name, False) for name in guarded + ["'=HYPERLINK(1)"]])
+        for row in rows[2:]:
+            self.assertEqual(row[1:4], [("float", "1", False), (None, "", False),
+                                        ("float", "1", False)], row[0][1])
+
+
+def calc_rows(table, folder):
+    """Each row of the table as LibreOffice Calc reads it: per cell its value
+    type, its text and whether it holds a formula."""
+    os.makedirs(folder)
+    done = subprocess.run(["soffice", "-env:UserInstallation=file://" + folder + "/profile",
+                           "--headless", "--norestore",
+                           "--infilter=CSV:59,34,76,1,,1049,false,true,false,false,false,-1,true",
+                           "--convert-to", "fods", "--outdir", folder, table],
+                          capture_output=True, timeout=180)
+    converted = os.path.join(folder, "census.fods")
+    if done.returncode != 0 or not os.path.exists(converted):
+        raise AssertionError("LibreOffice did not read the table: " + done.stderr.decode()[-2000:])
+    spaces = {"table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
+              "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0"}
+    sheet = ElementTree.parse(converted).find(".//table:table", spaces)
+    rows = []
+    for row in sheet.iterfind("table:table-row", spaces):
+        cells = []
+        for cell in row.iterfind("table:table-cell", spaces):
+            repeated = int(cell.get(f"{{{spaces['table']}}}number-columns-repeated", "1"))
+            shown = cell_text(cell)
+            value = (cell.get(f"{{{spaces['office']}}}value-type"), shown,
+                     cell.get(f"{{{spaces['table']}}}formula") is not None)
+            cells += [value] * min(repeated, 64)
+        rows.append(cells)
+    return rows
+
+
+def cell_text(cell):
+    """A cell's text, its paragraphs joined by LF and its tabs as TAB."""
+    paragraphs = []
+    for paragraph in cell:
+        if not paragraph.tag.endswith("}p"):
+            continue
+        text = paragraph.text or ""
+        for part in paragraph:
+            text += ("\t" if part.tag.endswith("}tab") else "") + (part.tail or "")
+        paragraphs.append(text)
+    return "\n".join(paragraphs)
 
 
 def chromium_command(profile):

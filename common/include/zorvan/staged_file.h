@@ -25,7 +25,8 @@ class StagedFile {
     void close();  // without syncing; for a file that is to be thrown away
 
   private:
-    std::intptr_t handle_ = -1;  // a POSIX descriptor or a Win32 HANDLE
+    std::intptr_t handle_ = -1;    // a POSIX descriptor or a Win32 HANDLE
+    std::uint64_t unflushed_ = 0;  // bytes written since the disk was last told to start
 };
 
 // True when `path` names nothing yet, or a plain file this process may write:

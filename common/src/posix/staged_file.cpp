@@ -22,13 +22,28 @@ bool StagedFile::create(const Path& path) {
     return true;
 }
 
+namespace {
+
+// Every so many bytes the disk is told to begin writing what it was given, so
+// that a large file is mostly on the disk when the closing sync waits for it.
+constexpr std::uint64_t kWritebackStep = 1024 * 1024;
+
+}  // namespace
+
 bool StagedFile::write_all(std::string_view bytes) {
     if (handle_ < 0) return false;
+    const int fd = static_cast<int>(handle_);
     while (!bytes.empty()) {
-        const ssize_t written = ::write(static_cast<int>(handle_), bytes.data(), bytes.size());
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(written));
+        unflushed_ += static_cast<std::uint64_t>(written);
+    }
+    if (unflushed_ >= kWritebackStep) {
+        // Only a hint: the sync at the end reports what did not reach the disk.
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        unflushed_ = 0;
     }
     return true;
 }

@@ -1,0 +1,36 @@
+#include <pthread.h>
+#include <unistd.h>
+
+#include "threads.h"
+
+namespace zorvan::report {
+
+namespace {
+
+void* run(void* job) {
+    static_cast<ThreadJob*>(job)->run();
+    return nullptr;
+}
+
+}  // namespace
+
+std::size_t processor_count() {
+    const long processors = sysconf(_SC_NPROCESSORS_ONLN);
+    return processors > 0 ? static_cast<std::size_t>(processors) : 1;
+}
+
+void run_on_threads(std::vector<ThreadJob>& jobs) {
+    std::vector<pthread_t> threads;
+    threads.reserve(jobs.size());
+    for (ThreadJob& job : jobs) {
+        pthread_t thread;
+        if (pthread_create(&thread, nullptr, run, &job) == 0) {
+            threads.push_back(thread);
+        } else {
+            job.run();
+        }
+    }
+    for (pthread_t thread : threads) pthread_join(thread, nullptr);
+}
+
+}  // namespace zorvan::report
