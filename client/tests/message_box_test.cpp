@@ -1,5 +1,6 @@
 // The Linux scanner's one message box on a real display: its window comes from
-// the module beside the program, loaded only when the box is shown. Each run
+// the module beside the program, loaded only when the box is shown, and is the
+// scanner's own on the desktop. Each run
 // has an X display of its own (xvfb-run), so the box never meets the window
 // tests' focus on the shared one.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "zorvan/testing/desktop_window.h"
 #include "zorvan/testing/temp_folder.h"
 
 namespace zorvan::client {
@@ -16,11 +18,19 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::run_child;
+using zorvan::testing::desktop_look;
+using zorvan::testing::DesktopLook;
+using zorvan::testing::kXpropLook;
 
-// Waits for the box and sends Enter to it, for its OK button.
-constexpr char kPressOk[] =
-    "timeout 60 xdotool search --sync --name '^Zorvan-Client$' key --window %1 Return "
-    ">/dev/null 2>&1 &";
+// Waits for the box, keeps how the desktop sees it in `look`, then sends
+// Enter to it, for its OK button.
+std::string box_watcher(const std::string& look) {
+    return "w=$(xdotool search --sync --name '^Zorvan-Client$' | head -n 1)\n"
+           "xprop -id \"$w\" " +
+           kXpropLook + " >'" + look +
+           "'\n"
+           "xdotool key --window \"$w\" Return\n";
+}
 
 class ScannerMessageBox : public ::testing::Test {
   protected:
@@ -43,12 +53,21 @@ class ScannerMessageBox : public ::testing::Test {
 
 TEST_F(ScannerMessageBox, ShownInAWindowFromTheModuleAndClosedWithEnter) {
     fs::copy_file(ZORVAN_BIN_DIR "/zorvan-alert.so", folder.fs_path("zorvan-alert.so"));
-    const testing::ChildResult result = run_scanner(kPressOk);
+    const std::string look = folder.path("look.txt");
+    folder.write("watch-box.sh", box_watcher(look));
+    const testing::ChildResult result =
+        run_scanner("timeout 60 sh '" + folder.path("watch-box.sh") + "' >/dev/null 2>&1 &");
     EXPECT_FALSE(result.timed_out) << "the box was not shown or not closed";
     EXPECT_EQ(result.exit_status, 1);
     // The text went to the window, not to the error output.
     EXPECT_EQ(result.error_output.find("No Config File"), std::string::npos) << result.error_output;
     EXPECT_FALSE(folder.exists("result.zrx"));
+    // The box is the scanner's on the desktop: its class and its icon.
+    const DesktopLook box = desktop_look(zorvan::testing::read_bytes(look));
+    EXPECT_EQ(box.window_class, "Zorvan-Client");
+    ASSERT_EQ(box.icons.size(), 2u);
+    EXPECT_EQ(box.icons[1].width, 32);
+    EXPECT_EQ(box.icons[1].pixel(1, 16), 0xffd9731au);  // the orange tile
 }
 
 TEST_F(ScannerMessageBox, WithoutTheModuleTheTextGoesToTheErrorOutput) {
