@@ -1,8 +1,7 @@
 // The Linux scanner's one message box on a real display: its window comes from
 // the module beside the program, loaded only when the box is shown, and is the
-// scanner's own on the desktop. Each run
-// has an X display of its own (xvfb-run), so the box never meets the window
-// tests' focus on the shared one.
+// scanner's own on the desktop. Each run has an X display of its own
+// (xvfb-run), so the box never meets the window tests' focus on the shared one.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
