@@ -1,5 +1,7 @@
 // The Open-file dialog: FLTK's file chooser in Russian, opened in the initial
 // folder with no file named, showing the one filter as the operator reads it.
+#include <algorithm>
+
 #include "chooser_name_box.h"
 #include "dialog_owner.h"
 #include "display.h"
@@ -54,12 +56,24 @@ void follow_folder(void* data) {
     if (folder && one.folder != folder) filter_folder(one, NameBox::Kept);
 }
 
+// The chooser leaves room for its English label left of the filter list; the
+// list moves right as far as its label needs.
+void make_room_for_label(Fl_Choice& choice) {
+    constexpr int edge = 10, gap = 4;
+    fl_font(choice.labelfont(), choice.labelsize());
+    const int left = edge + static_cast<int>(fl_width(choice.label())) + gap;
+    if (left <= choice.x()) return;
+    const int right = choice.x() + choice.w();
+    choice.resize(left, choice.y(), std::max(right - left, choice.h()), choice.h());
+}
+
 // Replaces the chooser's own filter entries ("All Files", "Custom Filter")
 // by the one filter, whose shown text is not FLTK's pattern notation.
 void show_one_filter(Fl_Window& dialog, OneFilter& one) {
     auto* choice = find_in<Fl_Choice>(dialog);
     one.files = find_in<Fl_File_Browser>(dialog);
     if (choice == nullptr || one.files == nullptr) return;
+    make_room_for_label(*choice);
     choice->clear();
     choice->add("x");
     choice->replace(0, shown_filter(one.filter).c_str());  // as it is: no menu path or shortcut

@@ -380,6 +380,7 @@ void close_dialogs(void* form_window) {
 struct ChooserSeen {
     std::vector<std::string> texts, files;
     int filters = 0;
+    int filter_label_left = -1;  // where the filter list's label starts in the dialog
 };
 
 void read_texts(Fl_Group& group, std::vector<std::string>& texts) {
@@ -408,7 +409,11 @@ void read_chooser(void* data) {
     Fl_Window* dialog = dialog_beside(*look.form);
     if (dialog == nullptr) return;
     read_texts(*dialog, look.seen.texts);
-    if (auto* choice = first_in<Fl_Choice>(*dialog)) look.seen.filters = choice->size() - 1;
+    if (auto* choice = first_in<Fl_Choice>(*dialog)) {
+        look.seen.filters = choice->size() - 1;
+        fl_font(choice->labelfont(), choice->labelsize());
+        look.seen.filter_label_left = choice->x() - static_cast<int>(fl_width(choice->label()));
+    }
     if (auto* files = first_in<Fl_File_Browser>(*dialog)) {
         for (int line = 1; line <= files->size(); ++line) {
             const std::string entry = files->text(line);
@@ -453,6 +458,7 @@ TEST_F(WindowTest, OpenFileDialogInRussianListsTheFilesLinuxMayRun) {
 
     EXPECT_EQ(opened.seen.files, (std::vector<std::string>{"DOOM.EXE", "doom", "run.sh"}));
     EXPECT_EQ(opened.seen.filters, 1);
+    EXPECT_GE(opened.seen.filter_label_left, 0) << "the filter's label is cut off";
     EXPECT_EQ(moved.seen.files, (std::vector<std::string>{"game"}));
     const std::vector<std::string>& texts = opened.seen.texts;
     const auto shows = [&](const std::string& text) {
