@@ -475,9 +475,10 @@ TEST_F(WindowTest, OpenFileDialogInRussianListsTheFilesLinuxMayRun) {
     }
 }
 
-// A whole path typed into the name box at a person's pace, then Enter: the
+// A path typed into the name box at a person's pace, then Enter: the
 // chooser's completion in each folder passed on the way must not change it.
-TEST_F(WindowTest, OpenFileDialogGivesTheWholePathTypedIntoItsNameBox) {
+// A path without its first '/' is taken in the folder the dialog opened in.
+TEST_F(WindowTest, OpenFileDialogGivesThePathTypedIntoItsNameBox) {
     zorvan::testing::TempFolder room;
     for (const char* file : {"games-a/doom.exe", "games-b/doom.exe", "games/tools/setup.exe",
                              "games/doom2.exe", "games/doom.exe", "games/dune.exe"}) {
@@ -486,14 +487,16 @@ TEST_F(WindowTest, OpenFileDialogGivesTheWholePathTypedIntoItsNameBox) {
     }
     const forms::FileFilter programs{zorvan::cp1251("Файлы программ"), "*.exe;*.bat;*.cmd"};
     forms::fltk::LinuxFileDialog dialog;
-    const std::string typed = room.path("games/doom.exe");
-    // The keys wait for the dialog, which runs a loop of its own.
-    xdotool_in_background("sleep 1 type --delay 120 --args 1 '" + typed + "' key Return");
-    Fl::add_timeout(1 + 0.12 * typed.size() + forms::fltk::testing::patience, close_dialogs,
-                    &screen->window().window());
-    const forms::FileChoice chosen = dialog.choose(programs, room.fs_path());
-    Fl::remove_timeout(close_dialogs);
-    EXPECT_EQ(chosen.path, typed);
+    for (const std::string& typed : {room.path("games/doom.exe"), std::string("games/dune.exe")}) {
+        // The keys wait for the dialog, which runs a loop of its own.
+        xdotool_in_background("sleep 1 type --delay 120 --args 1 '" + typed + "' key Return");
+        Fl::add_timeout(1 + 0.12 * typed.size() + forms::fltk::testing::patience, close_dialogs,
+                        &screen->window().window());
+        const forms::FileChoice chosen = dialog.choose(programs, room.fs_path());
+        Fl::remove_timeout(close_dialogs);
+        const std::string whole = typed.starts_with('/') ? typed : room.path(typed);
+        EXPECT_EQ(chosen.path, whole);
+    }
 }
 
 // The share of dark pixels in a part of the window as drawn on the screen.
