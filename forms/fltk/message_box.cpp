@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "alert_text.h"
 #include "dialog_owner.h"
 #include "display.h"
 #include "fl_headers.h"
@@ -21,32 +22,11 @@ constexpr int button_width = 75;
 constexpr int button_height = 23;
 // FLTK draws a label aligned left this far inside each side of its box.
 constexpr int label_inset = 3;
-// fl_measure() gives a width cut to whole pixels: drawn in exactly that width,
-// the line's last word would go to a line of its own.
-constexpr int measure_rounding = 2;
-
-struct TextSize {
-    int width = 0, height = 0;
-};
 
 // As a Windows message box, the box grows with its text up to three quarters
 // of the screen's width, and only a text wider than that wraps.
 int widest_text(int text_left) {
     return std::max(Fl::w() * 3 / 4 - text_left - margin, 2 * button_width);
-}
-
-// Each line as it is, or wrapped where it is wider than `widest`.
-TextSize measured(const std::string& label, const FontChoice& font, int widest) {
-    fl_font(font.face, font.pixels);
-    TextSize size;
-    fl_measure(label.c_str(), size.width, size.height, 1);  // a width of 0 wraps nothing
-    size.width += measure_rounding;
-    if (size.width > widest) {
-        size.width = widest;
-        fl_measure(label.c_str(), size.width, size.height, 1);
-        size.width += measure_rounding;
-    }
-    return size;
 }
 
 void close_alert(Fl_Widget* button, void*) {
@@ -57,20 +37,19 @@ void close_alert(Fl_Widget* button, void*) {
 // the close box ends it.
 void run_alert(std::string_view text, Icon icon, std::string_view title) {
     const FontChoice font = font_for(Appearance{}, screen_dpi());
-    const std::string label = label_text(text);
     const bool with_icon = icon == Icon::Critical;
     const int text_left = margin + (with_icon ? icon_size + margin : 0);
-    const TextSize text_size = measured(label, font, widest_text(text_left));
-    const int body_height = std::max(text_size.height, with_icon ? icon_size : 0);
-    const int width = std::max(text_left + text_size.width + margin, button_width + 2 * margin);
+    const AlertText laid = laid_out(label_text(text), font, widest_text(text_left));
+    const int body_height = std::max(laid.height, with_icon ? icon_size : 0);
+    const int width = std::max(text_left + laid.width + margin, button_width + 2 * margin);
     const int height = margin + body_height + margin + button_height + margin;
 
     Fl_Window alert(width, height);
     alert.copy_label(value_text(title).c_str());
     if (with_icon) new StopIcon(margin, margin, icon_size);
     auto* message =
-        new Fl_Box(text_left - label_inset, margin, text_size.width + 2 * label_inset, body_height);
-    message->copy_label(label.c_str());
+        new Fl_Box(text_left - label_inset, margin, laid.width + 2 * label_inset, body_height);
+    message->copy_label(laid.label.c_str());
     apply_label_font(*message, font);
     message->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
     auto* ok = new Fl_Button((width - button_width) / 2, height - margin - button_height,

@@ -1,5 +1,6 @@
 // The real message box on the X display: a text breaks into lines only where
-// it is wider than the box may grow, as a Windows message box does.
+// it is wider than the box may grow, as a Windows message box does, and a
+// word wider than that (a long path) is broken rather than leave the screen.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -69,6 +70,7 @@ TEST(MessageBoxOnScreen, WrapsOnlyWhereTheTextIsWiderThanTheBoxMayGrow) {
         {zorvan::cp1251(std::string(40, 'a') + " " + std::string(40, 'b') + " " +
                         std::string(40, 'c') + " " + std::string(40, 'd')),
          0},
+        {"No Config File\r\n/" + std::string(300, 'z') + "/config-c.zrx", 0},
     };
     forms::fltk::LinuxMessageBox message_box;
     for (const Row& row : rows) {
