@@ -25,8 +25,8 @@ void set_bold_dialog_font(forms::Appearance& look) {
 }  // namespace
 
 // Positions and sizes in twips inside each control's container.
-Form1::Form1(forms::Services& services, std::filesystem::path program_folder,
-             std::string argument_text, std::string logo_web_address)
+Form1::Form1(forms::Services& services, zorvan::Path program_folder, std::string argument_text,
+             std::string logo_web_address)
     : services_(services),
       program_folder_(std::move(program_folder)),
       argument_text_(std::move(argument_text)),
@@ -96,7 +96,7 @@ void Form1::wire_events() {
     Изображение1.Click = [this] { Изображение1_Click(); };
 }
 
-bool Form1::list_file(forms::Control& list, const std::filesystem::path& path) {
+bool Form1::list_file(forms::Control& list, const zorvan::Path& path) {
     list.clear();
     LineReader reader;
     std::string_view line;

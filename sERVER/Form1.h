@@ -1,6 +1,5 @@
 #pragma once
 // The census viewer's one window: its controls, its state and its reactions.
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "forms/form.h"
 #include "forms/services.h"
 #include "zorvan/line_search.h"
+#include "zorvan/path.h"
 
 namespace zorvan::server {
 
@@ -16,8 +16,8 @@ std::string logo_address();
 
 class Form1 {
   public:
-    Form1(forms::Services& services, std::filesystem::path program_folder,
-          std::string argument_text, std::string logo_web_address = logo_address());
+    Form1(forms::Services& services, zorvan::Path program_folder, std::string argument_text,
+          std::string logo_web_address = logo_address());
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
@@ -54,11 +54,11 @@ class Form1 {
     int computer_count() const;
     // Every line of the file at `path` into `list`, in file order. A file that
     // cannot be opened or read is reported and leaves `list` empty: false then.
-    bool list_file(forms::Control& list, const std::filesystem::path& path);
+    bool list_file(forms::Control& list, const zorvan::Path& path);
     void show_critical(std::string_view message);
 
     forms::Services& services_;
-    const std::filesystem::path program_folder_;
+    const zorvan::Path program_folder_;
     const std::string argument_text_;
     const std::string logo_address_;
 
@@ -86,7 +86,7 @@ class Form1 {
     forms::Control& Комманда1;
 
   private:
-    std::filesystem::path file1;  // full path of the games list
+    zorvan::Path file1;  // full path of the games list
     // One flag per computer number 0..N (0 unused): its findings file was there
     // at start-up. Made once and never refreshed.
     std::vector<bool> presence;

@@ -18,8 +18,7 @@ std::string share_text(long long hits, int computer_count) {
 
 // The lines of the file at `path` equal to `name`; a file that cannot be
 // opened now (gone, or no plain file any more) has none.
-long long equal_lines_in_file(LineBlocks& blocks, const std::filesystem::path& path,
-                              std::string_view name) {
+long long equal_lines_in_file(LineBlocks& blocks, const zorvan::Path& path, std::string_view name) {
     long long hits = 0;
     std::string_view lines;
     if (blocks.open(path)) {

@@ -3,6 +3,7 @@
 // scanner's own on the desktop. Each run has an X display of its own
 // (xvfb-run), so the box never meets the window tests' focus on the shared one.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,14 +22,19 @@ using zorvan::testing::desktop_look;
 using zorvan::testing::DesktopLook;
 using zorvan::testing::kXpropLook;
 
-// Waits for the box, keeps how the desktop sees it in `look`, then sends
-// Enter to it, for its OK button.
+// Waits for the box and keeps how the desktop sees it in `look`, then sends
+// Enter to it, for its OK button, every half second while the program (its
+// first argument) runs: a key sent as the window appears, before the box is
+// ready for it, is lost on a busy machine.
 std::string box_watcher(const std::string& look) {
     return "w=$(xdotool search --sync --name '^Zorvan-Client$' | head -n 1)\n"
            "xprop -id \"$w\" " +
            kXpropLook + " >'" + look +
            "'\n"
-           "xdotool key --window \"$w\" Return\n";
+           "for try in $(seq 120); do\n"
+           "  kill -0 \"$1\" || break\n"
+           "  xdotool key --window \"$w\" Return; sleep 0.5\n"
+           "done\n";
 }
 
 class ScannerMessageBox : public ::testing::Test {
@@ -40,10 +46,13 @@ class ScannerMessageBox : public ::testing::Test {
     }
 
     // The program started with "start" beside no scan list on a display of its
-    // own, after the shell command `before`.
+    // own, after the shell command `before`. xvfb-run takes the first free
+    // display number from the one given; two runs that start together from the
+    // same number can both take it, so each test process starts from its own.
     testing::ChildResult run_scanner(const std::string& before) {
-        return run_child({"xvfb-run", "-a", "sh", "-c", before + " exec \"$0\" start",
-                          folder.path("Zorvan-Client")},
+        const std::string first_display = std::to_string(200 + getpid() % 800);
+        return run_child({"xvfb-run", "-a", "-n", first_display, "sh", "-c",
+                          before + " exec \"$0\" start", folder.path("Zorvan-Client")},
                          {}, 90);
     }
 
@@ -55,7 +64,7 @@ TEST_F(ScannerMessageBox, ShownInAWindowFromTheModuleAndClosedWithEnter) {
     const std::string look = folder.path("look.txt");
     folder.write("watch-box.sh", box_watcher(look));
     const testing::ChildResult result =
-        run_scanner("timeout 60 sh '" + folder.path("watch-box.sh") + "' >/dev/null 2>&1 &");
+        run_scanner("timeout 90 sh '" + folder.path("watch-box.sh") + "' $$ >/dev/null 2>&1 &");
     EXPECT_FALSE(result.timed_out) << "the box was not shown or not closed";
     EXPECT_EQ(result.exit_status, 1);
     // The text went to the window, not to the error output.

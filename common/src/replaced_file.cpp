@@ -1,6 +1,7 @@
 #include "zorvan/replaced_file.h"
 
 #include "zorvan/line_io.h"
+#include "zorvan/native_path.h"
 
 namespace zorvan {
 
@@ -12,8 +13,8 @@ constexpr std::size_t kChunk = 64 * 1024;
 
 }  // namespace
 
-ReplacedFile::ReplacedFile(std::filesystem::path path)
-    : path_(std::move(path)), temporary_path_(std::filesystem::path(path_) += ".part") {}
+ReplacedFile::ReplacedFile(Path path)
+    : path_(std::move(path)), temporary_path_(path_.native() + native_path(".part").native()) {}
 
 ReplacedFile::~ReplacedFile() {
     if (!open_) return;

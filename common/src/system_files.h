@@ -1,17 +1,18 @@
 #pragma once
 // The per-platform way of opening, syncing and replacing the record files.
 #include <cstdio>
-#include <filesystem>
+
+#include "zorvan/path.h"
 
 namespace zorvan {
 
 // A plain file opened for binary reading; nullptr for anything else (a folder,
 // a FIFO or a device is refused without blocking).
-std::FILE* open_for_reading(const std::filesystem::path& path);
+std::FILE* open_for_reading(const Path& path);
 
 // A file opened for binary writing (emptied) or appending (created when missing).
 // Appending leaves the file readable by other programs meanwhile.
-std::FILE* open_for_writing(const std::filesystem::path& path, bool append);
+std::FILE* open_for_writing(const Path& path, bool append);
 
 // Hands the file's written data on to the disk; false when the system refuses.
 bool sync_to_disk(std::FILE* file);
@@ -22,6 +23,6 @@ bool is_plain_file(std::FILE* file);
 // Whether `path` names the very file that is open (the same device and inode,
 // or on Windows the same volume and file ID): false once the name was removed,
 // renamed over or replaced.
-bool names_open_file(const std::filesystem::path& path, std::FILE* file);
+bool names_open_file(const Path& path, std::FILE* file);
 
 }  // namespace zorvan

@@ -85,8 +85,7 @@ void show_one_filter(Fl_Window& dialog, OneFilter& one) {
 
 }  // namespace
 
-FileChoice LinuxFileDialog::choose(const FileFilter& filter,
-                                   const std::filesystem::path& initial_folder) {
+FileChoice LinuxFileDialog::choose(const FileFilter& filter, const zorvan::Path& initial_folder) {
     if (!display_ready()) return {};
     use_russian_chooser_texts();
     const std::string& folder = initial_folder.native();  // FLTK takes the system's bytes

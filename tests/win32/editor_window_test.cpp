@@ -20,7 +20,7 @@ class EditorWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         folder.write_lines("config-s.zrx", {"Quake"});
-        editor = std::make_unique<Форма1>(fakes.services, folder.fs_path());
+        editor = std::make_unique<Форма1>(fakes.services, folder.native());
         window = std::make_unique<ShownWindow>(editor->form());
         if (!window->shown()) GTEST_SKIP() << "Wine cannot make windows here (no X display?)";
     }

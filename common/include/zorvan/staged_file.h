@@ -2,8 +2,9 @@
 // The operating system's side of a file written under a temporary name: every
 // write lands whole or is reported.
 #include <cstdint>
-#include <filesystem>
 #include <string_view>
+
+#include "zorvan/path.h"
 
 namespace zorvan {
 
@@ -16,7 +17,7 @@ class StagedFile {
 
     // A new file: whatever stood under the name (a file, a link, a FIFO) is
     // removed first, and nothing is followed or written through.
-    bool create(const std::filesystem::path& path);
+    bool create(const Path& path);
     bool write_all(std::string_view bytes);
     // True only when the data reached the disk and the close succeeded; the
     // file is closed either way.
@@ -29,6 +30,6 @@ class StagedFile {
 
 // True when `path` names nothing yet, or a plain file this process may write:
 // what a file must allow before a run may put a new one in its place.
-bool may_replace(const std::filesystem::path& path);
+bool may_replace(const Path& path);
 
 }  // namespace zorvan

@@ -9,7 +9,7 @@
 
 namespace zorvan {
 
-bool StagedFile::create(const std::filesystem::path& path) {
+bool StagedFile::create(const Path& path) {
     close();
     const auto name = system_path(path);
     if (!name) return false;
@@ -47,7 +47,7 @@ void StagedFile::close() {
     handle_ = -1;
 }
 
-bool may_replace(const std::filesystem::path& path) {
+bool may_replace(const Path& path) {
     const auto name = system_path(path);
     if (!name) return false;
     const int fd = open_descriptor(*name, O_WRONLY);

@@ -14,7 +14,7 @@ HANDLE as_handle(std::intptr_t handle) {
 
 }  // namespace
 
-bool StagedFile::create(const std::filesystem::path& path) {
+bool StagedFile::create(const Path& path) {
     close();
     if (path.native().find(L'\0') != std::wstring::npos) return false;
     // Always a new file of our own: a link or file left under the name goes
@@ -57,7 +57,7 @@ void StagedFile::close() {
     handle_ = -1;
 }
 
-bool may_replace(const std::filesystem::path& path) {
+bool may_replace(const Path& path) {
     const std::wstring& native = path.native();
     if (native.find(L'\0') != std::wstring::npos) return false;
     const DWORD attributes = GetFileAttributesW(native.c_str());

@@ -20,13 +20,13 @@ bool same_file(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMA
            a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
 }
 
-bool usable_path(const std::filesystem::path& path) {
+bool usable_path(const Path& path) {
     return !path.empty() && path.native().find(L'\0') == std::wstring::npos;
 }
 
 }  // namespace
 
-std::FILE* open_for_reading(const std::filesystem::path& path) {
+std::FILE* open_for_reading(const Path& path) {
     if (!usable_path(path)) return nullptr;
     std::FILE* file = _wfsopen(path.c_str(), L"rb", _SH_DENYNO);
     // Device names such as CON or COM1 open too; reading them could wait forever.
@@ -37,7 +37,7 @@ std::FILE* open_for_reading(const std::filesystem::path& path) {
     return file;
 }
 
-std::FILE* open_for_writing(const std::filesystem::path& path, bool append) {
+std::FILE* open_for_writing(const Path& path, bool append) {
     if (!usable_path(path)) return nullptr;
     return _wfsopen(path.c_str(), append ? L"ab" : L"wb", _SH_DENYNO);
 }
@@ -55,7 +55,7 @@ bool is_plain_file(std::FILE* file) {
            (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-bool names_open_file(const std::filesystem::path& path, std::FILE* file) {
+bool names_open_file(const Path& path, std::FILE* file) {
     if (!usable_path(path)) return false;
     // Opened for no access at all: it only asks which file the name holds.
     const HANDLE named =
@@ -70,24 +70,24 @@ bool names_open_file(const std::filesystem::path& path, std::FILE* file) {
     return same;
 }
 
-bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to) {
+bool replace_file(const Path& from, const Path& to) {
     if (!usable_path(from) || !usable_path(to)) return false;
     return MoveFileExW(from.c_str(), to.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-bool remove_file(const std::filesystem::path& path) {
+bool remove_file(const Path& path) {
     return usable_path(path) && DeleteFileW(path.c_str()) != 0;
 }
 
-std::optional<std::uint64_t> file_length(const std::filesystem::path& path) {
+std::optional<std::uint64_t> file_length(const Path& path) {
     WIN32_FILE_ATTRIBUTE_DATA info{};
     if (!usable_path(path) || !GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &info))
         return std::nullopt;
     return (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
 }
 
-bool cut_file(const std::filesystem::path& path, std::uint64_t length) {
+bool cut_file(const Path& path, std::uint64_t length) {
     if (!usable_path(path)) return false;
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -342,7 +342,7 @@ TEST_F(WindowTest, OpenFileDialogShowsItsFilterAsReadInTheInitialFolderWithNoNam
     first.pick = "DOOM.EXE";
     std::pair<Fl_Window*, ChooserView*> first_look{form_window, &first};
     Fl::add_timeout(0.5, look_and_answer, &first_look);
-    const forms::FileChoice doom = dialog.choose(programs, games.fs_path());
+    const forms::FileChoice doom = dialog.choose(programs, games.native());
     EXPECT_EQ(doom.path, games.path("DOOM.EXE"));
     EXPECT_FALSE(doom.unstorable);
     EXPECT_EQ(first.filter, "Файлы программ (*.exe; *.bat; *.cmd)");
@@ -353,7 +353,7 @@ TEST_F(WindowTest, OpenFileDialogShowsItsFilterAsReadInTheInitialFolderWithNoNam
     ChooserView second;  // cancelled
     std::pair<Fl_Window*, ChooserView*> second_look{form_window, &second};
     Fl::add_timeout(0.5, look_and_answer, &second_look);
-    const forms::FileChoice cancelled = dialog.choose(programs, games.fs_path());
+    const forms::FileChoice cancelled = dialog.choose(programs, games.native());
     EXPECT_EQ(cancelled.path, "");
     EXPECT_FALSE(cancelled.unstorable);
     EXPECT_EQ(second.name, folder_only) << "the last file's name came back";
@@ -363,7 +363,7 @@ TEST_F(WindowTest, OpenFileDialogShowsItsFilterAsReadInTheInitialFolderWithNoNam
     third.pick = foreign;
     std::pair<Fl_Window*, ChooserView*> third_look{form_window, &third};
     Fl::add_timeout(0.5, look_and_answer, &third_look);
-    const forms::FileChoice unstorable = dialog.choose(programs, games.fs_path());
+    const forms::FileChoice unstorable = dialog.choose(programs, games.native());
     EXPECT_EQ(unstorable.path, "") << "a path code page 1251 cannot hold would name another file";
     EXPECT_TRUE(unstorable.unstorable);
     EXPECT_EQ(Fl::focus(), &widget<Fl_Widget>(t.name));
@@ -454,7 +454,7 @@ TEST_F(WindowTest, OpenFileDialogInRussianListsTheFilesLinuxMayRun) {
     Fl::add_timeout(0.5, read_chooser, &opened);
     xdotool_in_background("sleep 1 type --delay 100 '" + games.path("bin") + "/'");
     Fl::add_timeout(1 + 0.1 * (games.path("bin").size() + 1) + 1.5, read_chooser, &moved);
-    EXPECT_EQ(dialog.choose(programs, games.fs_path()).path, "");
+    EXPECT_EQ(dialog.choose(programs, games.native()).path, "");
 
     EXPECT_EQ(opened.seen.files, (std::vector<std::string>{"DOOM.EXE", "doom", "run.sh"}));
     EXPECT_EQ(opened.seen.filters, 1);
@@ -492,7 +492,7 @@ TEST_F(WindowTest, OpenFileDialogGivesThePathTypedIntoItsNameBox) {
         xdotool_in_background("sleep 1 type --delay 120 --args 1 '" + typed + "' key Return");
         Fl::add_timeout(1 + 0.12 * typed.size() + forms::fltk::testing::patience, close_dialogs,
                         &screen->window().window());
-        const forms::FileChoice chosen = dialog.choose(programs, room.fs_path());
+        const forms::FileChoice chosen = dialog.choose(programs, room.native());
         Fl::remove_timeout(close_dialogs);
         const std::string whole = typed.starts_with('/') ? typed : room.path(typed);
         EXPECT_EQ(chosen.path, whole);
