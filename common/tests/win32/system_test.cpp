@@ -64,7 +64,8 @@ TEST(ModificationDate, GivesTheUsersShortDateAndTheSeconds) {
         wchar_t expected[64];
         ASSERT_GT(GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &day, nullptr, expected, 64),
                   0);
-        const std::optional<std::string> text = modification_date_text(folder.native("config-s.zrx"));
+        const std::optional<std::string> text =
+            modification_date_text(folder.native("config-s.zrx"));
         EXPECT_EQ(text, narrow_text(expected));
         EXPECT_NE(text.value_or("").find(std::to_string(year)), std::string::npos)
             << text.value_or("");
