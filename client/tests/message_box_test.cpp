@@ -22,12 +22,13 @@ using zorvan::testing::desktop_look;
 using zorvan::testing::DesktopLook;
 using zorvan::testing::kXpropLook;
 
-// Waits for the box and keeps how the desktop sees it in `look`, then sends
-// Enter to it, for its OK button, every half second while the program (its
-// first argument) runs: a key sent as the window appears, before the box is
-// ready for it, is lost on a busy machine.
+// Waits for the box to be mapped (its class and icon are set before that; a
+// window found by its name alone may not have them yet) and keeps how the
+// desktop sees it in `look`, then sends Enter to it, for its OK button, every
+// half second while the program (its first argument) runs: a key sent as the
+// window appears, before the box is ready for it, is lost on a busy machine.
 std::string box_watcher(const std::string& look) {
-    return "w=$(xdotool search --sync --name '^Zorvan-Client$' | head -n 1)\n"
+    return "w=$(xdotool search --sync --onlyvisible --name '^Zorvan-Client$' | head -n 1)\n"
            "xprop -id \"$w\" " +
            kXpropLook + " >'" + look +
            "'\n"
