@@ -1,8 +1,12 @@
 #include "Form1.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "logo_picture.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_messages.h"
+#include "zorvan/line_blocks.h"
 #include "zorvan/line_io.h"
 #include "zorvan/native_path.h"
 
@@ -98,15 +102,33 @@ void Form1::wire_events() {
 
 bool Form1::list_file(forms::Control& list, const zorvan::Path& path) {
     list.clear();
-    LineReader reader;
-    std::string_view line;
-    if (reader.open(path)) {
-        while (reader.next(line)) list.add_item(line);
+    LineBlocks file;
+    const LinesContaining every_line("");
+    if (file.open(path)) {
+        reserve_lines(list, path);
+        for (std::string_view lines; file.next(lines);) add_lines(list, every_line, lines);
     }
-    if (reader.is_open() && !reader.failed()) return true;
+    if (file.is_open() && !file.failed()) return true;
     list.clear();
     show_critical(unreadable_file_message(shown_path(path)));
     return false;
+}
+
+// Room taken at once for the lines of a file of that length: its bytes, and
+// an entry for every 16 of them (a list of longer names needs less; one of
+// shorter names grows from there).
+void Form1::reserve_lines(forms::Control& list, const zorvan::Path& path) {
+    constexpr std::uint64_t kBytesPerEntry = 16;
+    const std::uint64_t length = file_length(path).value_or(0);
+    if (length > std::numeric_limits<std::size_t>::max()) return;
+    list.reserve_items(static_cast<std::size_t>(length),
+                       static_cast<std::size_t>(length / kBytesPerEntry));
+}
+
+void Form1::add_lines(forms::Control& list, const LinesContaining& little, std::string_view run) {
+    run_lines_.clear();
+    little.search(run, run_lines_);
+    list.add_items(run_lines_);
 }
 
 void Form1::show_critical(std::string_view message) {

@@ -51,6 +51,10 @@ class Form1 {
     void search_by_number();
     void search_by_name();
     void poisk(const LinesContaining& little, std::string_view big);
+    // The lines of `run` that hold `little`'s text (every line, for an empty
+    // text) into `list`, in one call for the whole run.
+    void add_lines(forms::Control& list, const LinesContaining& little, std::string_view run);
+    void reserve_lines(forms::Control& list, const zorvan::Path& path);
     int computer_count() const;
     // Every line of the file at `path` into `list`, in file order. A file that
     // cannot be opened or read is reported and leaves `list` empty: false then.
@@ -90,6 +94,7 @@ class Form1 {
     // One flag per computer number 0..N (0 unused): its findings file was there
     // at start-up. Made once and never refreshed.
     std::vector<bool> presence;
+    std::vector<std::string_view> run_lines_;  // the lines of one run on their way into a list
 };
 
 }  // namespace zorvan::server
