@@ -55,3 +55,19 @@ function(zorvan_program_resources target output description icon)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/forms/win32
     ${ZORVAN_MANIFEST_DIR})
 endfunction()
+
+# zorvan_desktop_identity(<target> <program name> <.ico>)
+# On Linux: the windows that <target> shows through the FLTK backend get the
+# program's name as their class and its icon (forms/fltk/program_identity.h).
+function(zorvan_desktop_identity target name icon)
+  cmake_path(ABSOLUTE_PATH icon NORMALIZE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${icon})
+  file(READ ${icon} hex HEX)
+  string(REGEX REPLACE "(..)" "0x\\1," ZORVAN_ICON_BYTES "${hex}")
+  set(ZORVAN_PROGRAM_NAME ${name})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}-identity.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/program_identity.cpp.in ${source} @ONLY)
+  set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES
+    INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/forms/fltk)
+  target_sources(${target} PRIVATE ${source})
+endfunction()

@@ -1,7 +1,7 @@
 // The Linux scanner's one message box on a real display: its window comes from
-// the module beside the program, loaded only when the box is shown. Each run
-// has an X display of its own (xvfb-run), so the box never meets the window
-// tests' focus on the shared one.
+// the module beside the program, loaded only when the box is shown, and is the
+// scanner's own on the desktop. Each run has an X display of its own
+// (xvfb-run), so the box never meets the window tests' focus on the shared one.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "zorvan/testing/desktop_window.h"
 #include "zorvan/testing/temp_folder.h"
 
 namespace zorvan::client {
@@ -17,14 +18,25 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::run_child;
+using zorvan::testing::desktop_look;
+using zorvan::testing::DesktopLook;
+using zorvan::testing::kXpropLook;
 
-// Sends Enter to the box, for its OK button, every half second while the
-// program runs: a key sent as the window appears, before the box is ready for
-// it, is lost on a busy machine.
-constexpr char kPressOk[] =
-    "program=$$; (for try in $(seq 120); do kill -0 $program || break; "
-    "xdotool search --name '^Zorvan-Client$' key --window %1 Return; sleep 0.5; done) "
-    ">/dev/null 2>&1 &";
+// Waits for the box to be mapped (its class and icon are set before that; a
+// window found by its name alone may not have them yet) and keeps how the
+// desktop sees it in `look`, then sends Enter to it, for its OK button, every
+// half second while the program (its first argument) runs: a key sent as the
+// window appears, before the box is ready for it, is lost on a busy machine.
+std::string box_watcher(const std::string& look) {
+    return "w=$(xdotool search --sync --onlyvisible --name '^Zorvan-Client$' | head -n 1)\n"
+           "xprop -id \"$w\" " +
+           kXpropLook + " >'" + look +
+           "'\n"
+           "for try in $(seq 120); do\n"
+           "  kill -0 \"$1\" || break\n"
+           "  xdotool key --window \"$w\" Return; sleep 0.5\n"
+           "done\n";
+}
 
 class ScannerMessageBox : public ::testing::Test {
   protected:
@@ -50,12 +62,21 @@ class ScannerMessageBox : public ::testing::Test {
 
 TEST_F(ScannerMessageBox, ShownInAWindowFromTheModuleAndClosedWithEnter) {
     fs::copy_file(ZORVAN_BIN_DIR "/zorvan-alert.so", folder.fs_path("zorvan-alert.so"));
-    const testing::ChildResult result = run_scanner(kPressOk);
+    const std::string look = folder.path("look.txt");
+    folder.write("watch-box.sh", box_watcher(look));
+    const testing::ChildResult result =
+        run_scanner("timeout 90 sh '" + folder.path("watch-box.sh") + "' $$ >/dev/null 2>&1 &");
     EXPECT_FALSE(result.timed_out) << "the box was not shown or not closed";
     EXPECT_EQ(result.exit_status, 1);
     // The text went to the window, not to the error output.
     EXPECT_EQ(result.error_output.find("No Config File"), std::string::npos) << result.error_output;
     EXPECT_FALSE(folder.exists("result.zrx"));
+    // The box is the scanner's on the desktop: its class and its icon.
+    const DesktopLook box = desktop_look(zorvan::testing::read_bytes(look));
+    EXPECT_EQ(box.window_class, "Zorvan-Client");
+    ASSERT_EQ(box.icons.size(), 2u);
+    EXPECT_EQ(box.icons[1].width, 32);
+    EXPECT_EQ(box.icons[1].pixel(1, 16), 0xffd9731au);  // the orange tile
 }
 
 TEST_F(ScannerMessageBox, WithoutTheModuleTheTextGoesToTheErrorOutput) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "fl_headers.h"
+#include "program_identity.h"
 
 namespace forms::fltk {
 
@@ -17,6 +18,7 @@ bool open_display() {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return false;
     fl_open_display(display);
+    apply_program_identity();
     return true;
 }
 

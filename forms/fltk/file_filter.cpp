@@ -22,11 +22,14 @@ std::vector<std::string> split_patterns(const std::string& patterns) {
     return parts;
 }
 
-// The characters that would steer the brace notation are quoted.
-std::string quoted(const std::string& pattern) {
+// The characters that would steer the brace notation are quoted; in a name
+// taken as it is, the wildcards too.
+enum class Wildcards { Kept, Quoted };
+std::string quoted(const std::string& pattern, Wildcards wildcards) {
+    const std::string steering = wildcards == Wildcards::Kept ? ",|{}\\" : ",|{}\\*?[]";
     std::string matching;
     for (char c : pattern) {
-        if (c == ',' || c == '|' || c == '{' || c == '}' || c == '\\') matching += '\\';
+        if (steering.find(c) != std::string::npos) matching += '\\';
         matching += c;
     }
     return matching;
@@ -47,12 +50,19 @@ std::string shown_filter(const FileFilter& filter) {
 }
 
 std::string matching_pattern(const FileFilter& filter) {
+    return matching_pattern(filter, {});
+}
+
+std::string matching_pattern(const FileFilter& filter, const std::vector<std::string>& names) {
     const std::vector<std::string> parts = split_patterns(value_text(filter.patterns));
     if (parts.empty()) return "*";
+    std::vector<std::string> choices;
+    for (const std::string& part : parts) choices.push_back(quoted(part, Wildcards::Kept));
+    for (const std::string& name : names) choices.push_back(quoted(name, Wildcards::Quoted));
     std::string pattern = "{";
-    for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (std::size_t i = 0; i < choices.size(); ++i) {
         if (i > 0) pattern += ',';
-        pattern += quoted(parts[i]);
+        pattern += choices[i];
     }
     return pattern + '}';
 }

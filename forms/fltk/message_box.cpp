@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "alert_text.h"
 #include "dialog_owner.h"
 #include "display.h"
 #include "fl_headers.h"
@@ -17,25 +18,15 @@ namespace {
 
 constexpr int margin = 12;
 constexpr int icon_size = 32;
-constexpr int widest_text = 480;
-constexpr int wrap_slack = 4;  // a measured line must not wrap when drawn
 constexpr int button_width = 75;
 constexpr int button_height = 23;
+// FLTK draws a label aligned left this far inside each side of its box.
+constexpr int label_inset = 3;
 
-struct TextSize {
-    int width = 0, height = 0;
-};
-
-TextSize measured(const std::string& label, const FontChoice& font) {
-    fl_font(font.face, font.pixels);
-    TextSize size;
-    fl_measure(label.c_str(), size.width, size.height, 1);
-    size.width += wrap_slack;
-    if (size.width > widest_text) {
-        size.width = widest_text;
-        fl_measure(label.c_str(), size.width, size.height, 1);
-    }
-    return size;
+// As a Windows message box, the box grows with its text up to three quarters
+// of the screen's width, and only a text wider than that wraps.
+int widest_text(int text_left) {
+    return std::max(Fl::w() * 3 / 4 - text_left - margin, 2 * button_width);
 }
 
 void close_alert(Fl_Widget* button, void*) {
@@ -46,19 +37,19 @@ void close_alert(Fl_Widget* button, void*) {
 // the close box ends it.
 void run_alert(std::string_view text, Icon icon, std::string_view title) {
     const FontChoice font = font_for(Appearance{}, screen_dpi());
-    const std::string label = label_text(text);
-    const TextSize text_size = measured(label, font);
     const bool with_icon = icon == Icon::Critical;
     const int text_left = margin + (with_icon ? icon_size + margin : 0);
-    const int body_height = std::max(text_size.height, with_icon ? icon_size : 0);
-    const int width = std::max(text_left + text_size.width + margin, button_width + 2 * margin);
+    const AlertText laid = laid_out(label_text(text), font, widest_text(text_left));
+    const int body_height = std::max(laid.height, with_icon ? icon_size : 0);
+    const int width = std::max(text_left + laid.width + margin, button_width + 2 * margin);
     const int height = margin + body_height + margin + button_height + margin;
 
     Fl_Window alert(width, height);
     alert.copy_label(value_text(title).c_str());
     if (with_icon) new StopIcon(margin, margin, icon_size);
-    auto* message = new Fl_Box(text_left, margin, text_size.width, body_height);
-    message->copy_label(label.c_str());
+    auto* message =
+        new Fl_Box(text_left - label_inset, margin, laid.width + 2 * label_inset, body_height);
+    message->copy_label(laid.label.c_str());
     apply_label_font(*message, font);
     message->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
     auto* ok = new Fl_Button((width - button_width) / 2, height - margin - button_height,

@@ -21,6 +21,15 @@ bool holds_focus(HWND widget) {
     return focus && (focus == widget || IsChild(widget, focus));
 }
 
+// An edit box shows a text set into it from its first character; with the
+// caret at its end it shows the end, as FLTK's input does: the file name of a
+// long path rather than its drive and first folders.
+void show_end_of_text(HWND edit) {
+    const int length = GetWindowTextLengthW(edit);
+    SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(length), static_cast<LPARAM>(length));
+    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+}
+
 }  // namespace
 
 void FormWindow::on_command(HWND from, int code) {
@@ -105,6 +114,7 @@ void FormWindow::show_text(Widget& widget) {
     if (window_text(widget.hwnd).text == widget.control.text()) return;
     Mute mute(muted_);
     set_window_text(widget.hwnd, widget.control.text());
+    if (widget.control.kind() == Kind::TextBox) show_end_of_text(widget.hwnd);
 }
 
 // The entries after those the native box holds, a whole run of them at once.

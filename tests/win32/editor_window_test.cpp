@@ -74,5 +74,37 @@ TEST_F(EditorWindowTest, TypedCharacterTheFilesCannotHoldRefusesTheRecord) {
     EXPECT_EQ(text_of(window->of(w.path1)), "C:\\go.exe") << "the typed record stays for mending";
 }
 
+// A path too long for its box, picked with "Обзор...": both path boxes show
+// its end with the caret after it, the file name in view, as on Linux.
+TEST_F(EditorWindowTest, BrowsedLongPathShowsItsEndInBothBoxes) {
+    Форма1& w = *editor;
+    window->type(w.number, L"1");
+    window->type(w.simbol, L"D");
+    const std::string path = "C:\\Games\\" + std::string(80, 'x') + "\\doom.exe";
+    fakes.file_dialog.answers = {forms::FileChoice(path)};
+    SendMessageW(window->of(w.Комманда1), BM_CLICK, 0, 0);
+    window->pump();
+
+    for (const forms::Control* box : {&w.path1, &w.path2}) {
+        HWND edit = window->of(*box);
+        ASSERT_EQ(text_of(edit).size(), path.size()) << box->name();
+        const auto length = static_cast<DWORD>(path.size());
+        DWORD start = 0, end = 0;
+        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, length) << box->name();
+        EXPECT_EQ(end, length) << box->name();
+        RECT inside{};
+        GetClientRect(edit, &inside);
+        const auto left_of = [edit](DWORD character) {
+            return static_cast<short>(LOWORD(SendMessageW(edit, EM_POSFROMCHAR, character, 0)));
+        };
+        EXPECT_LT(left_of(0), 0) << box->name() << ": the drive is out of view";
+        EXPECT_GE(left_of(length - 1), 0) << box->name() << ": the file name is in view";
+        EXPECT_LT(left_of(length - 1), inside.right) << box->name();
+    }
+    EXPECT_EQ(text_of(window->of(w.path2))[0], 'D');
+}
+
 }  // namespace
 }  // namespace program_windows

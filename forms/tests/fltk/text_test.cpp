@@ -61,6 +61,16 @@ TEST(FltkText, FilterShownAsReadAndMatchedInFltkNotation) {
     EXPECT_TRUE(fl_filename_match("DOOM.EXE", pattern.c_str()));
     EXPECT_TRUE(fl_filename_match("start.Bat", pattern.c_str()));
     EXPECT_FALSE(fl_filename_match("readme.txt", pattern.c_str()));
+
+    // A folder's program files are matched by name, each as it is.
+    const std::string with_names =
+        matching_pattern({programs, "*.exe;*.bat"}, {"doom", "a*b?", "x,{y}"});
+    EXPECT_EQ(with_names, "{*.exe,*.bat,doom,a\\*b\\?,x\\,\\{y\\}}");
+    for (const char* name : {"doom", "a*b?", "x,{y}", "run.EXE"})
+        EXPECT_TRUE(fl_filename_match(name, with_names.c_str())) << name;
+    for (const char* name : {"doom2", "aXbY", "x"})
+        EXPECT_FALSE(fl_filename_match(name, with_names.c_str())) << name;
+    EXPECT_EQ(matching_pattern({programs, ""}, {"doom"}), "*");
 }
 
 }  // namespace

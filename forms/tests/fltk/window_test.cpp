@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "display.h"
+#include "file_chooser_texts.h"
 #include "fl_headers.h"
 #include "forms/form.h"
 #include "forms/twips.h"
@@ -317,7 +320,7 @@ void look_and_answer(void* data) {
         view->files.push_back(entry);
         if (entry == view->pick) picked = line;
     }
-    const std::string press = picked ? "OK" : fl_cancel;
+    const std::string press = picked ? forms::fltk::kOpenButtonText : fl_cancel;
     if (picked) {
         files->select(picked);
         files->do_callback();
@@ -366,6 +369,136 @@ TEST_F(WindowTest, OpenFileDialogShowsItsFilterAsReadInTheInitialFolderWithNoNam
     EXPECT_EQ(unstorable.path, "") << "a path code page 1251 cannot hold would name another file";
     EXPECT_TRUE(unstorable.unstorable);
     EXPECT_EQ(Fl::focus(), &widget<Fl_Widget>(t.name));
+}
+
+// Closes every window beside the form's, should a dialog still be open when
+// the test is done with it (a refused name opens an alert over it).
+void close_dialogs(void* form_window) {
+    while (Fl_Window* dialog = dialog_beside(*static_cast<Fl_Window*>(form_window))) dialog->hide();
+}
+
+// Every text the dialog shows (labels, tooltips, menu entries), and its file
+// list without the folders.
+struct ChooserSeen {
+    std::vector<std::string> texts, files;
+    int filters = 0;
+    int filter_label_left = -1;  // where the filter list's label starts in the dialog
+};
+
+void read_texts(Fl_Group& group, std::vector<std::string>& texts) {
+    for (int i = 0; i < group.children(); ++i) {
+        Fl_Widget& child = *group.child(i);
+        for (const char* text : {child.label(), child.tooltip()}) {
+            if (text && *text) texts.emplace_back(text);
+        }
+        if (auto* menu = dynamic_cast<Fl_Menu_*>(&child)) {
+            for (int item = 0; item < menu->size(); ++item) {
+                if (const char* text = menu->menu()[item].label()) texts.emplace_back(text);
+            }
+        }
+        if (Fl_Group* inner = child.as_group()) read_texts(*inner, texts);
+    }
+}
+
+struct ChooserLook {
+    Fl_Window* form;
+    ChooserSeen seen;
+    bool then_cancel = false;
+};
+
+void read_chooser(void* data) {
+    auto& look = *static_cast<ChooserLook*>(data);
+    Fl_Window* dialog = dialog_beside(*look.form);
+    if (dialog == nullptr) return;
+    read_texts(*dialog, look.seen.texts);
+    if (auto* choice = first_in<Fl_Choice>(*dialog)) {
+        look.seen.filters = choice->size() - 1;
+        fl_font(choice->labelfont(), choice->labelsize());
+        look.seen.filter_label_left = choice->x() - static_cast<int>(fl_width(choice->label()));
+    }
+    if (auto* files = first_in<Fl_File_Browser>(*dialog)) {
+        for (int line = 1; line <= files->size(); ++line) {
+            const std::string entry = files->text(line);
+            if (!entry.ends_with('/')) look.seen.files.push_back(entry);
+        }
+        std::sort(look.seen.files.begin(), look.seen.files.end());
+    }
+    if (look.then_cancel) dialog->hide();
+}
+
+// The dialog reads as Russian throughout; its one filter lists, besides the
+// .exe, .bat and .cmd files, the files that Linux may run, in every folder it
+// shows: the first one and one it is led into by a typed path.
+TEST_F(WindowTest, OpenFileDialogInRussianListsTheFilesLinuxMayRun) {
+    zorvan::testing::TempFolder games;
+    std::filesystem::create_directory(games.fs_path("bin"));
+    struct File {
+        const char* name;
+        std::filesystem::perms mode;
+    };
+    using std::filesystem::perms;
+    const File files[] = {
+        {"doom", perms::owner_all | perms::group_read | perms::others_exec},
+        {"notes", perms::owner_read | perms::owner_write},
+        {"DOOM.EXE", perms::owner_read | perms::owner_write},
+        {"run.sh", perms::owner_read | perms::owner_exec},
+        {"bin/game", perms::owner_all},
+        {"bin/data", perms::owner_read | perms::owner_write},
+    };
+    for (const File& file : files) {
+        games.write(file.name, "x");
+        std::filesystem::permissions(games.fs_path(file.name), file.mode);
+    }
+    const forms::FileFilter programs{zorvan::cp1251("Файлы программ"), "*.exe;*.bat;*.cmd"};
+    forms::fltk::LinuxFileDialog dialog;
+    ChooserLook opened{&screen->window().window(), {}, false};
+    ChooserLook moved{&screen->window().window(), {}, true};
+    Fl::add_timeout(0.5, read_chooser, &opened);
+    xdotool_in_background("sleep 1 type --delay 100 '" + games.path("bin") + "/'");
+    Fl::add_timeout(1 + 0.1 * (games.path("bin").size() + 1) + 1.5, read_chooser, &moved);
+    EXPECT_EQ(dialog.choose(programs, games.native()).path, "");
+
+    EXPECT_EQ(opened.seen.files, (std::vector<std::string>{"DOOM.EXE", "doom", "run.sh"}));
+    EXPECT_EQ(opened.seen.filters, 1);
+    EXPECT_GE(opened.seen.filter_label_left, 0) << "the filter's label is cut off";
+    EXPECT_EQ(moved.seen.files, (std::vector<std::string>{"game"}));
+    const std::vector<std::string>& texts = opened.seen.texts;
+    const auto shows = [&](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    for (const char* english :
+         {"Show:", "Favorites", "Add to Favorites", "Manage Favorites", "Filesystems", "Preview",
+          "Show hidden files", "Filename:", "OK", "Cancel", "Create a new directory."}) {
+        EXPECT_FALSE(shows(english)) << english;
+    }
+    for (const char* russian : {"Тип файлов:", "Избранное", "Просмотр", "Показывать скрытые файлы",
+                                "Имя файла:", "Открыть", "Отмена", "Создать папку"}) {
+        EXPECT_TRUE(shows(russian)) << russian;
+    }
+}
+
+// A path typed into the name box at a person's pace, then Enter: the
+// chooser's completion in each folder passed on the way must not change it.
+// A path without its first '/' is taken in the folder the dialog opened in.
+TEST_F(WindowTest, OpenFileDialogGivesThePathTypedIntoItsNameBox) {
+    zorvan::testing::TempFolder room;
+    for (const char* file : {"games-a/doom.exe", "games-b/doom.exe", "games/tools/setup.exe",
+                             "games/doom2.exe", "games/doom.exe", "games/dune.exe"}) {
+        std::filesystem::create_directories(room.fs_path(file).parent_path());
+        room.write(file, "x");
+    }
+    const forms::FileFilter programs{zorvan::cp1251("Файлы программ"), "*.exe;*.bat;*.cmd"};
+    forms::fltk::LinuxFileDialog dialog;
+    for (const std::string& typed : {room.path("games/doom.exe"), std::string("games/dune.exe")}) {
+        // The keys wait for the dialog, which runs a loop of its own.
+        xdotool_in_background("sleep 1 type --delay 120 --args 1 '" + typed + "' key Return");
+        Fl::add_timeout(1 + 0.12 * typed.size() + forms::fltk::testing::patience, close_dialogs,
+                        &screen->window().window());
+        const forms::FileChoice chosen = dialog.choose(programs, room.native());
+        Fl::remove_timeout(close_dialogs);
+        const std::string whole = typed.starts_with('/') ? typed : room.path(typed);
+        EXPECT_EQ(chosen.path, whole);
+    }
 }
 
 // The share of dark pixels in a part of the window as drawn on the screen.
