@@ -8,7 +8,7 @@ rem ящик; каждый шаг проверяется по errorlevel.
 set NUMBER=1
 set INBOX=\\OPERATOR\inbox
 "%~dp0Zorvan-Client.exe" start
-if not exist "%~dp0result.zrx" exit /b 1
+if errorlevel 1 exit /b 1
 copy /y "%~dp0result.zrx" "%INBOX%\result%NUMBER%.zrx.part" >nul
 if errorlevel 1 exit /b 1
 move /y "%INBOX%\result%NUMBER%.zrx.part" "%INBOX%\result%NUMBER%.zrx" >nul
