@@ -65,5 +65,8 @@ bool remove_file(const std::filesystem::path& path);
 std::optional<std::uint64_t> file_length(const std::filesystem::path& path);
 // Cuts an existing file back to `length` bytes.
 bool cut_file(const std::filesystem::path& path, std::uint64_t length);
+// The last `count` bytes of a plain file (all of a shorter one); none when it
+// cannot be read.
+std::optional<std::string> file_end(const std::filesystem::path& path, std::size_t count);
 
 }  // namespace zorvan

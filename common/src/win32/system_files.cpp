@@ -42,6 +42,10 @@ std::FILE* open_for_writing(const std::filesystem::path& path, bool append) {
     return _wfsopen(path.c_str(), append ? L"ab" : L"wb", _SH_DENYNO);
 }
 
+bool seek_to(std::FILE* file, std::uint64_t offset) {
+    return _fseeki64(file, static_cast<__int64>(offset), SEEK_SET) == 0;
+}
+
 bool sync_to_disk(std::FILE* file) {
     return _commit(_fileno(file)) == 0;
 }
