@@ -98,8 +98,11 @@ class EndToEnd : public ::testing::TestWithParam<Platform> {
     // The program's own hidden file: a dot name on Linux, the attribute on Windows.
     std::string hidden_path() const { return path(GetParam().wine ? "marked.exe" : ".hidden.exe"); }
 
-    testing::ChildResult run(const std::string& time, const std::string& argument = "start") {
-        std::vector<std::string> argv = {"faketime", time};
+    // `wrapper` goes before the whole command (a tracer that injects faults).
+    testing::ChildResult run(const std::string& time, const std::string& argument = "start",
+                             const std::vector<std::string>& wrapper = {}) {
+        std::vector<std::string> argv = wrapper;
+        argv.insert(argv.end(), {"faketime", time});
         if (GetParam().wine) {
             argv.push_back(ZORVAN_SOURCE_DIR "/script/wine-run");
             argv.push_back(wine_path(installed));
@@ -190,6 +193,32 @@ TEST_P(EndToEnd, ScanListEndingInsideItsFirstEntryEmptiesTheFindings) {
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_TRUE(fs::exists(program_folder + "/result.zrx"));
     EXPECT_EQ(findings(), "");
+}
+
+// A scan list that cannot be read to its end (an I/O error, injected by
+// strace into the program's reads of that file) gives no findings file made
+// of part of the list: the old one stays, and the run fails.
+TEST_P(EndToEnd, ScanListThatCannotBeReadKeepsTheOldFindings) {
+    std::vector<std::string> lines;
+    // Entries past the first read block, so that a later read fails too.
+    for (int i = 0; i < 3000; ++i) {
+        lines.insert(lines.end(), {"Game " + std::to_string(i) + std::string(60, '.'),
+                                   path("game.exe"), ""});
+    }
+    write_scan_list(lines);
+    const std::string scan_list = program_folder + "/config-c.zrx";
+    for (const char* failing_read : {"1", "2"}) {
+        SCOPED_TRACE(std::string("read number ") + failing_read);
+        write_findings("Old\r\n");
+        const testing::ChildResult result =
+            run(kAfternoon, "start",
+                {"strace", "-f", "-o", "/dev/null", "-P", scan_list, "-e",
+                 "trace=read,pread64,readv", "-e",
+                 std::string("inject=read,pread64,readv:error=EIO:when=") + failing_read});
+        EXPECT_EQ(result.exit_status, 1) << result.error_output;
+        EXPECT_EQ(findings(), "Old\r\n");
+        EXPECT_FALSE(fs::exists(program_folder + "/result.zrx.part"));
+    }
 }
 
 TEST_P(EndToEnd, SevenLineListTestsTwoEntries) {
