@@ -228,37 +228,59 @@ TEST_P(EndToEnd, SevenLineListTestsTwoEntries) {
     EXPECT_EQ(findings(), "A\r\nB\r\n");
 }
 
-// Whatever stands at the temporary name is replaced by a new file, never
-// written through: the file a link leads to keeps its content. Wine shows a
-// Linux symbolic link as the file it leads to (and makes no Windows one), so
-// that row runs on Linux only.
-TEST_P(EndToEnd, LinkAtTheTemporaryNameIsNeverWrittenThrough) {
+// Whatever stands at the temporary name neither blocks a run nor redirects
+// it: a file there (read-only too) is replaced by a new one; what cannot be
+// removed without harm (a folder; under Wine a FIFO, and a Linux symbolic
+// link, which Wine shows as the file it leads to) stays, and the run writes
+// beside it under a fresh name. Nothing outside the folder changes, and
+// every later run works as well.
+TEST_P(EndToEnd, WhateverStandsAtTheTemporaryNameNeitherBlocksNorRedirectsTheRun) {
     struct Row {
         const char* name;
-        void (*make)(const fs::path& target, const fs::path& link);
-        bool under_wine;
+        void (*make)(const fs::path& outside, const fs::path& staged);
+        bool stays_on_linux, stays_under_wine;
     };
     const Row rows[] = {
-        {"hard link", [](const fs::path& t, const fs::path& l) { fs::create_hard_link(t, l); },
-         true},
-        {"symbolic link", [](const fs::path& t, const fs::path& l) { fs::create_symlink(t, l); },
-         false},
+        {"hard link", [](const fs::path& o, const fs::path& s) { fs::create_hard_link(o, s); },
+         false, false},
+        {"symbolic link", [](const fs::path& o, const fs::path& s) { fs::create_symlink(o, s); },
+         false, true},
+        {"symbolic link to a read-only file",
+         [](const fs::path& o, const fs::path& s) {
+             fs::permissions(o, fs::perms::owner_read | fs::perms::group_read);
+             fs::create_symlink(o, s);
+         },
+         false, true},
+        {"read-only file",
+         [](const fs::path&, const fs::path& s) {
+             write_bytes(s, "Left\r\n");
+             fs::permissions(s, fs::perms::owner_read | fs::perms::group_read);
+         },
+         false, false},
+        {"folder", [](const fs::path&, const fs::path& s) { fs::create_directory(s); }, true, true},
+        {"FIFO", [](const fs::path&, const fs::path& s) { mkfifo(s.c_str(), 0644); }, false, true},
     };
     const fs::path outside = scratch.fs_path() / "outside.txt";
     const fs::path staged = fs::path(program_folder) / "result.zrx.part";
-    write_scan_list({"Doom", path("game.exe"), ""});
     for (const Row& row : rows) {
-        if (GetParam().wine && !row.under_wine) continue;
         SCOPED_TRACE(row.name);
         write_bytes(outside, "Not ours\r\n");
-        write_findings("Old\r\n");
         row.make(outside, staged);
-        const testing::ChildResult result = run(kAfternoon);
-        EXPECT_EQ(result.exit_status, 0) << result.error_output;
+        const fs::perms outside_perms = fs::status(outside).permissions();
+        for (const std::string& game : {"Doom", "Quake"}) {
+            write_scan_list({game, path("game.exe"), ""});
+            const testing::ChildResult result = run(kAfternoon);
+            EXPECT_EQ(result.exit_status, 0) << result.error_output;
+            EXPECT_EQ(findings(), game + "\r\n");
+        }
         EXPECT_EQ(read_bytes(outside), "Not ours\r\n");
-        EXPECT_EQ(findings(), "Doom\r\n");
+        EXPECT_EQ(fs::status(outside).permissions(), outside_perms);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(program_folder + "/result.zrx")));
-        EXPECT_FALSE(fs::exists(fs::symlink_status(staged)));
+        EXPECT_EQ(fs::exists(fs::symlink_status(staged)),
+                  GetParam().wine ? row.stays_under_wine : row.stays_on_linux);
+        EXPECT_FALSE(fs::exists(program_folder + "/result.zrx.1.part"));
+        fs::remove_all(staged);
+        fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write);
     }
 }
 

@@ -10,10 +10,23 @@ namespace {
 // the memory and the number of writes small.
 constexpr std::size_t kChunk = 64 * 1024;
 
+// How many fresh names are tried when something that cannot be removed (a
+// folder, a link) holds the temporary name.
+constexpr int kFreshNames = 100;
+
+std::filesystem::path temporary_path(const std::filesystem::path& path, int fresh_number) {
+    std::filesystem::path temporary = path;
+    if (fresh_number > 0) {
+        temporary += ".";
+        temporary += std::to_string(fresh_number);
+    }
+    return temporary += ".part";
+}
+
 }  // namespace
 
 ReplacedFile::ReplacedFile(std::filesystem::path path)
-    : path_(std::move(path)), temporary_path_(std::filesystem::path(path_) += ".part") {}
+    : path_(std::move(path)), temporary_path_(temporary_path(path_, 0)) {}
 
 ReplacedFile::~ReplacedFile() {
     if (!open_) return;
@@ -22,8 +35,18 @@ ReplacedFile::~ReplacedFile() {
 }
 
 bool ReplacedFile::open() {
-    open_ = may_replace(path_) && file_.create(temporary_path_);
+    open_ = may_replace(path_) && (file_.create(temporary_path_) || stage_under_fresh_name());
     return open_;
+}
+
+// Rather than fail every run on a leftover it may not remove, the file is
+// staged beside it under a name nothing holds yet.
+bool ReplacedFile::stage_under_fresh_name() {
+    for (int number = 1; number <= kFreshNames; ++number) {
+        temporary_path_ = temporary_path(path_, number);
+        if (file_.create_new(temporary_path_)) return true;
+    }
+    return false;
 }
 
 bool ReplacedFile::write(std::string_view text) {
@@ -42,10 +65,12 @@ bool ReplacedFile::finish() {
     return open_ && store_pending() && file_.sync_and_close();
 }
 
+// The name must then hold the file written: a link renamed over the
+// temporary name meanwhile would have been moved into place instead.
 bool ReplacedFile::put_in_place() {
     if (!open_ || !replace_file(temporary_path_, path_)) return false;
     open_ = false;
-    return true;
+    return file_.is_at(path_);
 }
 
 }  // namespace zorvan

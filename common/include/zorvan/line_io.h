@@ -60,6 +60,8 @@ class LineWriter {
 
 // Rename `from` over `to`, replacing it whole; true once the new name is on the disk.
 bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to);
+// Removes the file `path` names itself (read-only or not), never one a link
+// there leads to; a folder, a FIFO or a device stays. False when none was removed.
 bool remove_file(const std::filesystem::path& path);
 // A file's length in bytes; none when it cannot be asked.
 std::optional<std::uint64_t> file_length(const std::filesystem::path& path);
