@@ -6,9 +6,11 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "child_process.h"
@@ -284,6 +286,36 @@ TEST_P(EndToEnd, WhateverStandsAtTheTemporaryNameNeitherBlocksNorRedirectsTheRun
     }
 }
 
+// Someone with write access to the folder renames a link over the temporary
+// name while the run syncs the findings (strace holds the first sync a
+// while): the rename then puts the link in place, not the findings, and the
+// run must not end as if it had succeeded. Linux only: Wine resolves a link
+// when a file is opened, so its rename would move the linked file itself.
+class LinuxEndToEnd : public EndToEnd {};
+
+TEST_P(LinuxEndToEnd, LinkRenamedOverTheTemporaryNameDuringTheRunFailsIt) {
+    const fs::path outside = scratch.fs_path() / "outside.txt";
+    const fs::path planted = scratch.fs_path() / "planted";
+    const fs::path staged = fs::path(program_folder) / "result.zrx.part";
+    write_bytes(outside, "Not ours\r\n");
+    fs::create_symlink(outside, planted);
+    write_scan_list({"Doom", path("game.exe"), ""});
+    std::atomic<bool> ended = false;
+    std::thread planter([&] {
+        while (!ended && !fs::exists(fs::symlink_status(staged))) std::this_thread::yield();
+        if (!ended) fs::rename(planted, staged);
+    });
+    const testing::ChildResult result =
+        run(kAfternoon, "start",
+            {"strace", "-f", "-o", "/dev/null", "-e", "trace=fsync", "-e",
+             "inject=fsync:delay_enter=1500000:when=1"});
+    ended = true;
+    planter.join();
+    ASSERT_FALSE(fs::exists(fs::symlink_status(planted))) << "the link was never planted";
+    EXPECT_EQ(result.exit_status, 1) << result.error_output;
+    EXPECT_EQ(read_bytes(outside), "Not ours\r\n");
+}
+
 TEST_P(EndToEnd, ProgramFolderWithCyrillicName) {
     use_program_folder((scratch.fs_path() / "Игры и программы").string());
     write_scan_list({"Doom", path("game.exe"), ""});
@@ -345,6 +377,10 @@ INSTANTIATE_TEST_SUITE_P(Programs, EndToEnd,
                          ::testing::Values(Platform{"Linux", ZORVAN_BIN_DIR "/Zorvan-Client",
                                                     false},
                                            Platform{"Windows", windows_program(), true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, LinuxEndToEnd,
+                         ::testing::Values(Platform{"Linux", ZORVAN_BIN_DIR "/Zorvan-Client",
+                                                    false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
