@@ -1,5 +1,7 @@
 #include "Form1.h"
 
+#include <new>
+
 #include "logo_picture.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_messages.h"
@@ -20,6 +22,14 @@ void set_bold_dialog_font(forms::Appearance& look) {
     look.points = 8.25;
     look.font_family = "MS Sans Serif";
     look.charset = kCyrillicCharset;
+}
+
+// Every line of the file into `list`; false when it cannot be opened or read.
+bool add_lines(forms::Control& list, const std::filesystem::path& path) {
+    LineReader reader;
+    if (!reader.open(path)) return false;
+    for (std::string_view line; reader.next(line);) list.add_item(line);
+    return !reader.failed();
 }
 
 }  // namespace
@@ -96,17 +106,21 @@ void Form1::wire_events() {
     Изображение1.Click = [this] { Изображение1_Click(); };
 }
 
-bool Form1::list_file(forms::Control& list, const std::filesystem::path& path) {
+Form1::Listed Form1::list_file(forms::Control& list, const std::filesystem::path& path) {
     list.clear();
-    LineReader reader;
-    std::string_view line;
-    if (reader.open(path)) {
-        while (reader.next(line)) list.add_item(line);
+    Listed listed = Listed::NoMemory;
+    try {
+        listed = add_lines(list, path) ? Listed::Whole : Listed::Unreadable;
+    } catch (const std::bad_alloc&) {
     }
-    if (reader.is_open() && !reader.failed()) return true;
+    if (listed == Listed::Whole) return listed;
     list.clear();
+    report_unreadable(path);
+    return listed;
+}
+
+void Form1::report_unreadable(const std::filesystem::path& path) {
     show_critical(unreadable_file_message(shown_path(path)));
-    return false;
 }
 
 void Form1::show_critical(std::string_view message) {

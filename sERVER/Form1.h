@@ -50,11 +50,16 @@ class Form1 {
     void show_record_count(long long record_count, const std::string& games_list_name);
     void search_by_number();
     void search_by_name();
+    void give_up_search(const std::filesystem::path& findings);
+    void filter_catalogue(const std::string& typed);
     void poisk(const LinesContaining& little, std::string_view big);
     int computer_count() const;
     // Every line of the file at `path` into `list`, in file order. A file that
-    // cannot be opened or read is reported and leaves `list` empty: false then.
-    bool list_file(forms::Control& list, const std::filesystem::path& path);
+    // cannot be opened or read, or not held in memory (a line of hundreds of
+    // megabytes), is reported and leaves `list` empty.
+    enum class Listed { Whole, Unreadable, NoMemory };
+    Listed list_file(forms::Control& list, const std::filesystem::path& path);
+    void report_unreadable(const std::filesystem::path& path);
     void show_critical(std::string_view message);
 
     forms::Services& services_;

@@ -204,19 +204,18 @@ TEST_P(EndToEnd, ScanListThatCannotBeReadKeepsTheOldFindings) {
     std::vector<std::string> lines;
     // Entries past the first read block, so that a later read fails too.
     for (int i = 0; i < 3000; ++i) {
-        lines.insert(lines.end(), {"Game " + std::to_string(i) + std::string(60, '.'),
-                                   path("game.exe"), ""});
+        lines.insert(lines.end(),
+                     {"Game " + std::to_string(i) + std::string(60, '.'), path("game.exe"), ""});
     }
     write_scan_list(lines);
     const std::string scan_list = program_folder + "/config-c.zrx";
     for (const char* failing_read : {"1", "2"}) {
         SCOPED_TRACE(std::string("read number ") + failing_read);
         write_findings("Old\r\n");
-        const testing::ChildResult result =
-            run(kAfternoon, "start",
-                {"strace", "-f", "-o", "/dev/null", "-P", scan_list, "-e",
-                 "trace=read,pread64,readv", "-e",
-                 std::string("inject=read,pread64,readv:error=EIO:when=") + failing_read});
+        const testing::ChildResult result = run(
+            kAfternoon, "start",
+            {"strace", "-f", "-o", "/dev/null", "-P", scan_list, "-e", "trace=read,pread64,readv",
+             "-e", std::string("inject=read,pread64,readv:error=EIO:when=") + failing_read});
         EXPECT_EQ(result.exit_status, 1) << result.error_output;
         EXPECT_EQ(findings(), "Old\r\n");
         EXPECT_FALSE(fs::exists(program_folder + "/result.zrx.part"));
@@ -269,7 +268,7 @@ TEST_P(EndToEnd, WhateverStandsAtTheTemporaryNameNeitherBlocksNorRedirectsTheRun
         write_bytes(outside, "Not ours\r\n");
         row.make(outside, staged);
         const fs::perms outside_perms = fs::status(outside).permissions();
-        for (const std::string& game : {"Doom", "Quake"}) {
+        for (const std::string game : {"Doom", "Quake"}) {
             write_scan_list({game, path("game.exe"), ""});
             const testing::ChildResult result = run(kAfternoon);
             EXPECT_EQ(result.exit_status, 0) << result.error_output;
@@ -305,10 +304,9 @@ TEST_P(LinuxEndToEnd, LinkRenamedOverTheTemporaryNameDuringTheRunFailsIt) {
         while (!ended && !fs::exists(fs::symlink_status(staged))) std::this_thread::yield();
         if (!ended) fs::rename(planted, staged);
     });
-    const testing::ChildResult result =
-        run(kAfternoon, "start",
-            {"strace", "-f", "-o", "/dev/null", "-e", "trace=fsync", "-e",
-             "inject=fsync:delay_enter=1500000:when=1"});
+    const testing::ChildResult result = run(kAfternoon, "start",
+                                            {"strace", "-f", "-o", "/dev/null", "-e", "trace=fsync",
+                                             "-e", "inject=fsync:delay_enter=1500000:when=1"});
     ended = true;
     planter.join();
     ASSERT_FALSE(fs::exists(fs::symlink_status(planted))) << "the link was never planted";

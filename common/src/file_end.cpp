@@ -10,8 +10,8 @@ std::optional<std::string> file_end(const std::filesystem::path& path, std::size
     if (!file) return std::nullopt;
     const std::uint64_t start = *length > count ? *length - count : 0;
     std::string bytes(static_cast<std::size_t>(*length - start), '\0');
-    const bool read = seek_to(file, start) &&
-                      std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool read =
+        seek_to(file, start) && std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
     std::fclose(file);
     if (!read) return std::nullopt;
     return bytes;

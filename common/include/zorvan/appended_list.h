@@ -21,7 +21,7 @@ class AppendedList {
     const std::filesystem::path& path() const { return path_; }
     LineWriter& writer() { return writer_; }
 
-    void mark();      // remembers the list's length now
+    void mark();  // remembers the list's length now
     // A list saved by hand may end without a line end (Notepad leaves the last
     // line open); that line is ended first, so that no record joins it.
     bool end_open_last_line();

@@ -30,7 +30,7 @@ class StagedFile {
     bool is_at(const std::filesystem::path& path) const;
 
   private:
-    std::intptr_t handle_ = -1;  // a POSIX descriptor or a Win32 HANDLE
+    std::intptr_t handle_ = -1;               // a POSIX descriptor or a Win32 HANDLE
     std::uint64_t device_ = 0, file_id_ = 0;  // which file was made
 };
 
