@@ -117,8 +117,10 @@ bool is_plain_file_named(HANDLE file, const std::filesystem::path& name) {
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return false;
     const std::optional<std::wstring> path = final_path(file);
-    const std::optional<std::wstring> folder = final_path(name.parent_path().native());
+    std::optional<std::wstring> folder =
+        final_path(name.has_parent_path() ? name.parent_path().native() : L".");
     if (!path || !folder) return false;
+    if (folder->ends_with(L'\\')) folder->pop_back();  // a drive's root
     const std::wstring expected = *folder + L"\\" + name.filename().native();
     return CompareStringOrdinal(path->c_str(), static_cast<int>(path->size()), expected.c_str(),
                                 static_cast<int>(expected.size()), TRUE) == CSTR_EQUAL;
