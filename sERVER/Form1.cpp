@@ -108,10 +108,11 @@ void Form1::wire_events() {
 
 Form1::Listed Form1::list_file(forms::Control& list, const std::filesystem::path& path) {
     list.clear();
-    Listed listed = Listed::NoMemory;
+    Listed listed = Listed::Unreadable;
     try {
-        listed = add_lines(list, path) ? Listed::Whole : Listed::Unreadable;
+        if (add_lines(list, path)) listed = Listed::Whole;
     } catch (const std::bad_alloc&) {
+        listed = Listed::NoMemory;
     }
     if (listed == Listed::Whole) return listed;
     list.clear();
