@@ -131,17 +131,22 @@ TEST_P(ProgramStart, WithoutADisplayNothingRunsAndTheStatusIs1) {
 }
 
 // Starts the program in a shell after `setup` (shell commands), presses Enter
-// in its message box and waits for it to end. The box closes on the key's
-// press, so xdotool cannot send the release to it; the key is released apart,
-// or it would stay down and repeat into the next window on the display.
+// in its message box and waits for it to end. Enter is pressed again while the
+// program runs: a box just mapped may not take the key yet. The box closes on
+// the key's press, so xdotool cannot send the release to it; the key is
+// released apart, or it would stay down and repeat into the next window.
 ChildResult run_closing_message_box(const std::vector<std::string>& command,
                                     const std::string& title, const std::string& setup = "") {
     std::string started;
     for (const std::string& part : command) started += "'" + part + "' ";
-    const std::string close_box = "timeout 60 xdotool search --sync --onlyvisible --name '^" +
-                                  title +
-                                  "$' keydown --window %1 Return 2>/dev/null\n"
-                                  "xdotool keyup Return\n";
+    const std::string close_box =
+        "tries=0\n"
+        "while kill -0 $program 2>/dev/null && [ $tries -lt 200 ]; do\n"
+        "  xdotool search --onlyvisible --name '^" +
+        title +
+        "$' keydown --window %1 Return 2>/dev/null && xdotool keyup Return\n"
+        "  sleep 0.5; tries=$((tries + 1))\n"
+        "done\n";
     const std::string script =
         setup + "\n" + started + "& program=$!\n" + close_box + "wait $program\n";
     return run({"sh", "-c", script}, true);
