@@ -287,18 +287,17 @@ TEST_P(EndToEnd, WhateverStandsAtTheTemporaryNameNeitherBlocksNorRedirectsTheRun
 
 // Someone with write access to the folder renames a link over the temporary
 // name while the run syncs the findings (strace holds the first sync a
-// while): the rename then puts the link in place, not the findings, and the
-// run must not end as if it had succeeded. Linux only: Wine resolves a link
-// when a file is opened, so its rename would move the linked file itself.
-class LinuxEndToEnd : public EndToEnd {};
-
-TEST_P(LinuxEndToEnd, LinkRenamedOverTheTemporaryNameDuringTheRunFailsIt) {
+// while). Renaming the temporary name then would put the link in place, not
+// the findings: the run fails instead, and the old findings file stays, as
+// does the file the link leads to.
+TEST_P(EndToEnd, LinkRenamedOverTheTemporaryNameDuringTheRunFailsIt) {
     const fs::path outside = scratch.fs_path() / "outside.txt";
     const fs::path planted = scratch.fs_path() / "planted";
     const fs::path staged = fs::path(program_folder) / "result.zrx.part";
     write_bytes(outside, "Not ours\r\n");
     fs::create_symlink(outside, planted);
     write_scan_list({"Doom", path("game.exe"), ""});
+    write_findings("Old\r\n");
     std::atomic<bool> ended = false;
     std::thread planter([&] {
         while (!ended && !fs::exists(fs::symlink_status(staged))) std::this_thread::yield();
@@ -312,6 +311,8 @@ TEST_P(LinuxEndToEnd, LinkRenamedOverTheTemporaryNameDuringTheRunFailsIt) {
     ASSERT_FALSE(fs::exists(fs::symlink_status(planted))) << "the link was never planted";
     EXPECT_EQ(result.exit_status, 1) << result.error_output;
     EXPECT_EQ(read_bytes(outside), "Not ours\r\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(program_folder + "/result.zrx")));
+    EXPECT_EQ(findings(), "Old\r\n");
 }
 
 TEST_P(EndToEnd, ProgramFolderWithCyrillicName) {
@@ -375,10 +376,6 @@ INSTANTIATE_TEST_SUITE_P(Programs, EndToEnd,
                          ::testing::Values(Platform{"Linux", ZORVAN_BIN_DIR "/Zorvan-Client",
                                                     false},
                                            Platform{"Windows", windows_program(), true}),
-                         [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(Programs, LinuxEndToEnd,
-                         ::testing::Values(Platform{"Linux", ZORVAN_BIN_DIR "/Zorvan-Client",
-                                                    false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

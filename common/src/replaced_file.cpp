@@ -65,10 +65,13 @@ bool ReplacedFile::finish() {
     return open_ && store_pending() && file_.sync_and_close();
 }
 
-// The name must then hold the file written: a link renamed over the
-// temporary name meanwhile would have been moved into place instead.
+// Only the file written is renamed, and the name must then hold it: a link
+// renamed over the temporary name meanwhile would be moved into place instead
+// (and under Wine, which resolves links, the file it leads to).
 bool ReplacedFile::put_in_place() {
-    if (!open_ || !replace_file(temporary_path_, path_)) return false;
+    if (!open_ || !file_.is_at(temporary_path_) || !replace_file(temporary_path_, path_)) {
+        return false;
+    }
     open_ = false;
     return file_.is_at(path_);
 }

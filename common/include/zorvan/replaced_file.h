@@ -28,8 +28,9 @@ class ReplacedFile {
     bool write(std::string_view text);
     // True only when every write reached the disk and the file was closed.
     bool finish();
-    // Renames the finished file over the old one; false too when the name
-    // then holds some other file than the one written.
+    // Renames the finished file over the old one; false, with nothing
+    // renamed, when the temporary name holds some other file than the one
+    // written, and false when the name then does.
     bool put_in_place();
 
   private:
