@@ -25,7 +25,7 @@ void Форма1::Комманда1_Click() {
     // The next browse starts in the folder that holds the chosen file.
     const std::size_t last_separator = CD.file_name.rfind(zorvan::kPathSeparator);
     CD.initial_folder = last_separator == std::string::npos
-                            ? std::filesystem::path()
+                            ? zorvan::Path()
                             : native_path(CD.file_name.substr(0, last_separator + 1));
 }
 

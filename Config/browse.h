@@ -1,11 +1,11 @@
 #pragma once
 // The browse rules: the Open-file dialog CD and the second path derived from
 // the first by replacing one character.
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "forms/services.h"
+#include "zorvan/path.h"
 
 namespace zorvan::config {
 
@@ -20,7 +20,7 @@ std::string second_path(std::string_view path1, std::string_view number_text,
 // file's path code page 1251 cannot hold: `chose_unstorable` then).
 struct OpenFileDialog {
     forms::FileDialog& dialog;
-    std::filesystem::path initial_folder;
+    zorvan::Path initial_folder;
     std::string file_name;
     bool chose_unstorable = false;
 

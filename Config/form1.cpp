@@ -9,7 +9,7 @@ using forms::Kind;
 using zorvan::cp1251;
 
 // Positions and sizes in twips inside each control's container.
-Форма1::Форма1(forms::Services& services, std::filesystem::path program_folder)
+Форма1::Форма1(forms::Services& services, zorvan::Path program_folder)
     : services_(services),
       program_folder_(std::move(program_folder)),
       form_("Форма1", "Zorvan-Configuration", 7290, 2730),

@@ -4,7 +4,6 @@
 // installed and an optional second path; each one is appended to the games list
 // and the scan list in the program's folder.
 #include <array>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -12,12 +11,13 @@
 #include "forms/form.h"
 #include "forms/services.h"
 #include "zorvan/appended_list.h"
+#include "zorvan/path.h"
 
 namespace zorvan::config {
 
 class Форма1 {
   public:
-    Форма1(forms::Services& services, std::filesystem::path program_folder);
+    Форма1(forms::Services& services, zorvan::Path program_folder);
     Форма1(const Форма1&) = delete;
     Форма1& operator=(const Форма1&) = delete;
 
@@ -34,14 +34,14 @@ class Форма1 {
 
     // Steps of the reactions.
     bool Glist();
-    bool open_for_appending(zorvan::AppendedList& file, const std::filesystem::path& path);
+    bool open_for_appending(zorvan::AppendedList& file, const zorvan::Path& path);
     std::string derived_second_path();
     bool record_is_storable();
     bool append_record(const zorvan::ScanEntry& record);
     void show_critical(std::string_view text);
 
     forms::Services& services_;
-    const std::filesystem::path program_folder_;
+    const zorvan::Path program_folder_;
 
     forms::Form form_;
 
@@ -64,8 +64,8 @@ class Форма1 {
     OpenFileDialog CD;
 
   private:
-    std::filesystem::path games_list_path_;
-    std::filesystem::path scan_list_path_;
+    zorvan::Path games_list_path_;
+    zorvan::Path scan_list_path_;
     // Held open for appending from start-up until the program ends.
     zorvan::AppendedList games_list_;
     zorvan::AppendedList scan_list_;

@@ -50,7 +50,7 @@ bool Форма1::Glist() {
     }
 }
 
-bool Форма1::open_for_appending(zorvan::AppendedList& file, const std::filesystem::path& path) {
+bool Форма1::open_for_appending(zorvan::AppendedList& file, const zorvan::Path& path) {
     if (file.open(path)) return true;
     show_critical(zorvan::cp1251("Не удалось открыть файл для записи\r\n") +
                   zorvan::shown_path(path));

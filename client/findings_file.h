@@ -1,16 +1,16 @@
 #pragma once
 // The findings file, rewritten whole (see zorvan/replaced_file.h): one game
 // name a line, put in place only by commit().
-#include <filesystem>
 #include <string_view>
 
+#include "zorvan/path.h"
 #include "zorvan/replaced_file.h"
 
 namespace zorvan::client {
 
 class FindingsFile {
   public:
-    explicit FindingsFile(std::filesystem::path findings_path) : file_(std::move(findings_path)) {}
+    explicit FindingsFile(zorvan::Path findings_path) : file_(std::move(findings_path)) {}
 
     bool open() { return file_.open(); }
     // One name line; false once any part of the findings could not be stored.

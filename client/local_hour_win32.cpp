@@ -2,6 +2,8 @@
 
 #include "local_hour.h"
 
+static_assert(sizeof(std::time_t) == 8, "a 32-bit time_t cannot hold dates after 2038");
+
 namespace zorvan::client {
 
 int local_hour() {

@@ -37,8 +37,8 @@ ExitStatus scan_run(forms::MessageBox& message_box, forms::Beep& beep, const Run
     if (!time_gate_open(setting.argument_text, setting.hour)) return kNormalEnd;
     beep.sound();
 
-    const std::filesystem::path scan_list_path = zorvan::scan_list_path(setting.program_folder);
-    const std::filesystem::path findings_path = zorvan::findings_path(setting.program_folder);
+    const zorvan::Path scan_list_path = zorvan::scan_list_path(setting.program_folder);
+    const zorvan::Path findings_path = zorvan::findings_path(setting.program_folder);
     const Lookup scan_list_file = file_lookup(scan_list_path);
     if (scan_list_file.failed()) return kFailed;
     if (!scan_list_file.found()) {

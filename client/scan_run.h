@@ -1,17 +1,17 @@
 #pragma once
 // One run of the installation scanner, from the time gate to the findings file.
-#include <filesystem>
 #include <string>
 
 #include "forms/services.h"
+#include "zorvan/path.h"
 
 namespace zorvan::client {
 
 // What a run is given from outside: where it lives, its command line, the clock.
 struct RunSetting {
-    std::filesystem::path program_folder;  // no trailing separator
-    std::string argument_text;             // "start" runs at any hour
-    int hour = -1;                         // the local hour, 0 to 23
+    zorvan::Path program_folder;  // no trailing separator
+    std::string argument_text;    // "start" runs at any hour
+    int hour = -1;                // the local hour, 0 to 23
 };
 
 // The process exit status of a run.

@@ -1,5 +1,6 @@
 # The release archive of the platform being built (script/package, `cpack`):
-# Zorvan-<version>-windows-x64.zip or Zorvan-<version>-linux-x86_64.tar.gz. It
+# Zorvan-<version>-windows-x64.zip, Zorvan-<version>-windows-x86.zip (32-bit
+# Windows) or Zorvan-<version>-linux-x86_64.tar.gz. It
 # holds the programs (installed by zorvan_program), the room guide and what
 # starts the programs on that platform, all in one folder.
 set(zorvan_package ${PROJECT_SOURCE_DIR}/package)
@@ -16,7 +17,11 @@ if(WIN32)
   zorvan_package_text(${zorvan_package}/windows/Zorvan-Server.bat Zorvan-Server.bat)
   zorvan_package_text(${zorvan_package}/windows/Zorvan-Report.bat Zorvan-Report.bat)
   zorvan_package_text(${zorvan_package}/windows/Zorvan-Client.xml Zorvan-Client.xml)
-  set(zorvan_platform windows-x64)
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL i686)
+    set(zorvan_platform windows-x86)
+  else()
+    set(zorvan_platform windows-x64)
+  endif()
   set(CPACK_GENERATOR ZIP)
 else()
   install(FILES

@@ -20,13 +20,26 @@ function(zorvan_program target output)
   install(TARGETS ${target} RUNTIME DESTINATION .)
 endfunction()
 
+# The manifest of this build's processor, which every program's resources and
+# the window tests' (forms/win32/resources.rc) take from here.
+if(WIN32)
+  set(ZORVAN_MANIFEST_DIR ${CMAKE_BINARY_DIR}/manifest)
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL i686)
+    set(ZORVAN_MANIFEST_PROCESSOR x86)
+  else()
+    set(ZORVAN_MANIFEST_PROCESSOR amd64)
+  endif()
+  configure_file(${PROJECT_SOURCE_DIR}/forms/win32/app.manifest.in
+    ${ZORVAN_MANIFEST_DIR}/app.manifest @ONLY)
+endif()
+
 # The program's resource script, made from cmake/program.rc.in: the manifest
 # (forms/win32/resources.rc), the icon and the version information.
 function(zorvan_program_resources target output description icon)
   set(ZORVAN_PROGRAM_NAME ${output})
   set(ZORVAN_PROGRAM_DESCRIPTION ${description})
   set(ZORVAN_PROGRAM_ICON "")
-  set(depends ${PROJECT_SOURCE_DIR}/forms/win32/app.manifest)
+  set(depends ${ZORVAN_MANIFEST_DIR}/app.manifest)
   if(icon)
     cmake_path(ABSOLUTE_PATH icon NORMALIZE)
     if(NOT EXISTS ${icon})
@@ -39,5 +52,6 @@ function(zorvan_program_resources target output description icon)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/program.rc.in ${script} @ONLY)
   set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS "${depends}")
   target_sources(${target} PRIVATE ${script})
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/forms/win32)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/forms/win32
+    ${ZORVAN_MANIFEST_DIR})
 endfunction()

@@ -27,7 +27,7 @@ Lines reference_lines(const std::string& bytes) {
     return lines;
 }
 
-Lines reader_lines(const std::string& path) {
+Lines reader_lines(const zorvan::Path& path) {
     zorvan::LineReader reader(kReaderBuffer);
     if (!reader.open(path)) std::abort();
     Lines lines;
@@ -44,7 +44,7 @@ std::string input_bytes(const std::uint8_t* data, std::size_t size) {
 }
 
 void check_reader(const std::string& bytes) {
-    static const std::string path = zorvan::fuzz::scratch_path("read");
+    static const zorvan::Path path = zorvan::fuzz::scratch_path("read");
     zorvan::fuzz::write_bytes(path, bytes);
     if (reader_lines(path) != reference_lines(bytes)) std::abort();
 }
@@ -62,7 +62,7 @@ Lines lines_without_cr(const std::string& bytes) {
 }
 
 void check_round_trip(const std::string& bytes) {
-    static const std::string path = zorvan::fuzz::scratch_path("write");
+    static const zorvan::Path path = zorvan::fuzz::scratch_path("write");
     const Lines lines = lines_without_cr(bytes);
     zorvan::LineWriter writer;
     if (!writer.open(path, zorvan::LineWriter::Mode::Write)) std::abort();

@@ -31,7 +31,7 @@ Input split_input(const std::uint8_t* data, std::size_t size) {
             all.substr(2 + length)};
 }
 
-Lines reader_lines(const std::string& path) {
+Lines reader_lines(const zorvan::Path& path) {
     zorvan::LineReader reader(path);
     Lines lines;
     for (std::string line; reader.next(line);) lines.push_back(line);
@@ -39,7 +39,7 @@ Lines reader_lines(const std::string& path) {
     return lines;
 }
 
-std::vector<std::string> runs_of(const std::string& path, std::size_t block_size) {
+std::vector<std::string> runs_of(const zorvan::Path& path, std::size_t block_size) {
     zorvan::LineBlocks blocks(block_size);
     if (!blocks.open(path)) std::abort();
     std::vector<std::string> runs;
@@ -74,7 +74,7 @@ void check_lines_containing(const Lines& lines, const std::vector<std::string>& 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = zorvan::fuzz::scratch_path("search");
+    static const zorvan::Path path = zorvan::fuzz::scratch_path("search");
     const Input input = split_input(data, size);
     zorvan::fuzz::write_bytes(path, input.bytes);
     const Lines lines = reader_lines(path);

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+static_assert(sizeof(std::time_t) == 8, "a 32-bit time_t cannot hold dates after 2038");
+
 namespace zorvan::report {
 
 // The programs are single-threaded, so localtime's shared result is safe here.

@@ -2,7 +2,6 @@
 // table for spreadsheets (census.csv), made beside the program from the games
 // list and the findings files in its folder.
 #include <chrono>
-#include <filesystem>
 #include <new>
 #include <string>
 
@@ -13,17 +12,12 @@
 #include "room.h"
 #include "zorvan/census_numbers.h"
 #include "zorvan/command_line.h"
+#include "zorvan/native_path.h"
 #include "zorvan/program_folder.h"
 
 namespace zorvan::report {
 
 namespace {
-
-// A path as the console shows it, in full whatever its characters.
-std::string shown(const std::filesystem::path& path) {
-    const std::u8string utf8 = path.u8string();
-    return std::string(utf8.begin(), utf8.end());
-}
 
 int refuse(const std::string& message) {
     print_error_line("Zorvan-Report: " + message);
@@ -31,7 +25,7 @@ int refuse(const std::string& message) {
 }
 
 int refuse_write(const StagedReport& file) {
-    return refuse("не удалось записать " + shown(file.path()) +
+    return refuse("не удалось записать " + utf8_path(file.path()) +
                   "; прежние файлы отчёта оставлены как были");
 }
 
@@ -40,12 +34,12 @@ std::int64_t now_seconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(now).count();
 }
 
-int make_report(const std::filesystem::path& folder, int computer_count) {
+int make_report(const zorvan::Path& folder, int computer_count) {
     const RoomReading room = read_room(folder, computer_count);
     if (room.problem == RoomReading::Problem::NoGamesList)
-        return refuse("нет файла со списком игр " + shown(room.path));
+        return refuse("нет файла со списком игр " + utf8_path(room.path));
     if (room.problem == RoomReading::Problem::Unreadable)
-        return refuse("не удалось прочитать " + shown(room.path));
+        return refuse("не удалось прочитать " + utf8_path(room.path));
 
     const Census& census = *room.census;
     StagedReport page(data_file_path(folder, "census.html"));
@@ -58,8 +52,8 @@ int make_report(const std::filesystem::path& folder, int computer_count) {
         if (!file->finish()) return refuse_write(*file);
     for (StagedReport* file : {&page, &table})
         if (!file->put_in_place()) return refuse_write(*file);
-    print_line(shown(page.path()));
-    print_line(shown(table.path()));
+    print_line(utf8_path(page.path()));
+    print_line(utf8_path(table.path()));
     return 0;
 }
 

@@ -1,11 +1,11 @@
 #include "room.h"
 
-#include <filesystem>
 #include <vector>
 
 #include "zorvan/file_date.h"
 #include "zorvan/file_lookup.h"
 #include "zorvan/line_io.h"
+#include "zorvan/path.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/record_files.h"
 
@@ -13,7 +13,7 @@ namespace zorvan::report {
 
 namespace {
 
-bool read_lines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+bool read_lines(const zorvan::Path& path, std::vector<std::string>& lines) {
     LineReader reader;
     if (!reader.open(path)) return false;
     for (std::string line; reader.next(line);) lines.push_back(line);
@@ -21,7 +21,7 @@ bool read_lines(const std::filesystem::path& path, std::vector<std::string>& lin
 }
 
 // False when the file is there but its time or its lines cannot be read.
-bool read_findings(const std::filesystem::path& path, int computer, CensusCounter& counter) {
+bool read_findings(const zorvan::Path& path, int computer, CensusCounter& counter) {
     const auto modified = modification_seconds(path);
     LineReader reader;
     if (!modified || !reader.open(path)) return false;
@@ -30,7 +30,7 @@ bool read_findings(const std::filesystem::path& path, int computer, CensusCounte
     return !reader.failed();
 }
 
-RoomReading problem(RoomReading::Problem kind, std::filesystem::path path) {
+RoomReading problem(RoomReading::Problem kind, zorvan::Path path) {
     RoomReading reading;
     reading.problem = kind;
     reading.path = std::move(path);
@@ -39,8 +39,8 @@ RoomReading problem(RoomReading::Problem kind, std::filesystem::path path) {
 
 }  // namespace
 
-RoomReading read_room(const std::filesystem::path& folder, int computer_count) {
-    const std::filesystem::path games_path = games_list_path(folder);
+RoomReading read_room(const zorvan::Path& folder, int computer_count) {
+    const zorvan::Path games_path = games_list_path(folder);
     if (!file_lookup(games_path).found())
         return problem(RoomReading::Problem::NoGamesList, games_path);
     std::vector<std::string> games;
@@ -49,7 +49,7 @@ RoomReading read_room(const std::filesystem::path& folder, int computer_count) {
 
     CensusCounter counter(games, computer_count);
     for (int i = 1; i <= computer_count; ++i) {
-        const std::filesystem::path path = computer_findings_path(folder, i);
+        const zorvan::Path path = computer_findings_path(folder, i);
         if (!file_lookup(path).found()) continue;
         if (!read_findings(path, i, counter))
             return problem(RoomReading::Problem::Unreadable, path);

@@ -25,7 +25,7 @@ void set_bold_dialog_font(forms::Appearance& look) {
 }
 
 // Every line of the file into `list`; false when it cannot be opened or read.
-bool add_lines(forms::Control& list, const std::filesystem::path& path) {
+bool add_lines(forms::Control& list, const zorvan::Path& path) {
     LineReader reader;
     if (!reader.open(path)) return false;
     for (std::string_view line; reader.next(line);) list.add_item(line);
@@ -35,8 +35,8 @@ bool add_lines(forms::Control& list, const std::filesystem::path& path) {
 }  // namespace
 
 // Positions and sizes in twips inside each control's container.
-Form1::Form1(forms::Services& services, std::filesystem::path program_folder,
-             std::string argument_text, std::string logo_web_address)
+Form1::Form1(forms::Services& services, zorvan::Path program_folder, std::string argument_text,
+             std::string logo_web_address)
     : services_(services),
       program_folder_(std::move(program_folder)),
       argument_text_(std::move(argument_text)),
@@ -106,7 +106,7 @@ void Form1::wire_events() {
     Изображение1.Click = [this] { Изображение1_Click(); };
 }
 
-Form1::Listed Form1::list_file(forms::Control& list, const std::filesystem::path& path) {
+Form1::Listed Form1::list_file(forms::Control& list, const Path& path) {
     list.clear();
     Listed listed = Listed::Unreadable;
     try {
@@ -120,7 +120,7 @@ Form1::Listed Form1::list_file(forms::Control& list, const std::filesystem::path
     return listed;
 }
 
-void Form1::report_unreadable(const std::filesystem::path& path) {
+void Form1::report_unreadable(const zorvan::Path& path) {
     show_critical(unreadable_file_message(shown_path(path)));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 // The census viewer's one window: its controls, its state and its reactions.
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "forms/form.h"
 #include "forms/services.h"
 #include "zorvan/line_search.h"
+#include "zorvan/path.h"
 
 namespace zorvan::server {
 
@@ -16,8 +16,8 @@ std::string logo_address();
 
 class Form1 {
   public:
-    Form1(forms::Services& services, std::filesystem::path program_folder,
-          std::string argument_text, std::string logo_web_address = logo_address());
+    Form1(forms::Services& services, zorvan::Path program_folder, std::string argument_text,
+          std::string logo_web_address = logo_address());
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
@@ -50,7 +50,7 @@ class Form1 {
     void show_record_count(long long record_count, const std::string& games_list_name);
     void search_by_number();
     void search_by_name();
-    void give_up_search(const std::filesystem::path& findings);
+    void give_up_search(const zorvan::Path& findings);
     void filter_catalogue(const std::string& typed);
     void poisk(const LinesContaining& little, std::string_view big);
     int computer_count() const;
@@ -58,12 +58,12 @@ class Form1 {
     // cannot be opened or read, or not held in memory (a line of hundreds of
     // megabytes), is reported and leaves `list` empty.
     enum class Listed { Whole, Unreadable, NoMemory };
-    Listed list_file(forms::Control& list, const std::filesystem::path& path);
-    void report_unreadable(const std::filesystem::path& path);
+    Listed list_file(forms::Control& list, const zorvan::Path& path);
+    void report_unreadable(const zorvan::Path& path);
     void show_critical(std::string_view message);
 
     forms::Services& services_;
-    const std::filesystem::path program_folder_;
+    const zorvan::Path program_folder_;
     const std::string argument_text_;
     const std::string logo_address_;
 
@@ -91,7 +91,7 @@ class Form1 {
     forms::Control& Комманда1;
 
   private:
-    std::filesystem::path file1;  // full path of the games list
+    zorvan::Path file1;  // full path of the games list
     // One flag per computer number 0..N (0 unused): its findings file was there
     // at start-up. Made once and never refreshed.
     std::vector<bool> presence;

@@ -46,8 +46,8 @@ void Form1::text_Click() {
 // is not a whole number from 0 to 255 names no file.
 void Form1::search_by_number() {
     const auto computer = computer_number(number.text());
-    const std::filesystem::path path =
-        computer ? computer_findings_path(program_folder_, *computer) : std::filesystem::path();
+    const zorvan::Path path =
+        computer ? computer_findings_path(program_folder_, *computer) : zorvan::Path();
     text.clear();
     if (!computer || !file_lookup(path).found()) {
         show_critical(cp1251("Нет файла с данными по этому компу"));

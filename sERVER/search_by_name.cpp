@@ -20,8 +20,7 @@ std::string share_text(long long hits, int computer_count) {
 
 // The lines of the file at `path` equal to `name`; a file that cannot be
 // opened now (gone, or no plain file any more) has none.
-long long equal_lines_in_file(LineBlocks& blocks, const std::filesystem::path& path,
-                              std::string_view name) {
+long long equal_lines_in_file(LineBlocks& blocks, const zorvan::Path& path, std::string_view name) {
     long long hits = 0;
     std::string_view lines;
     if (blocks.open(path)) {
@@ -62,7 +61,7 @@ void Form1::search_by_name() {
     LineBlocks blocks;  // one read buffer for every file
     for (int i = 1; i <= count && i < static_cast<int>(presence.size()); ++i) {
         if (!presence[i]) continue;
-        const std::filesystem::path findings = computer_findings_path(program_folder_, i);
+        const zorvan::Path findings = computer_findings_path(program_folder_, i);
         long long found = 0;
         try {
             found = equal_lines_in_file(blocks, findings, name);
@@ -79,7 +78,7 @@ void Form1::search_by_name() {
 
 // A findings file with a line too long to hold in memory: no count is better
 // than a wrong one.
-void Form1::give_up_search(const std::filesystem::path& findings) {
+void Form1::give_up_search(const zorvan::Path& findings) {
     res.clear();
     l1.set_text("");
     l2.set_text("");

@@ -1,8 +1,18 @@
 # Sourced by everything that runs the Windows programs under Wine: the project's
-# own prefix (build/wineprefix unless WINEPREFIX names another), Wine's own
-# messages off, and no Mono or Gecko installers (the programs need neither).
+# own prefix for the programs' processor, Wine's own messages off, and no Mono
+# or Gecko installers (the programs need neither). The x64 programs run in
+# build/wineprefix (or the WINEPREFIX given); with ZORVAN_WINE_ARCH=x86 the
+# 32-bit programs run in build/wineprefix32, a 32-bit prefix like the 32-bit
+# Windows they are made for.
 wine_env_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-export WINEPREFIX="${WINEPREFIX:-$wine_env_root/build/wineprefix}"
+export ZORVAN_WINEPREFIX_X64="${ZORVAN_WINEPREFIX_X64:-${WINEPREFIX:-$wine_env_root/build/wineprefix}}"
+export ZORVAN_WINEPREFIX_X86="${ZORVAN_WINEPREFIX_X86:-$wine_env_root/build/wineprefix32}"
+if [ "${ZORVAN_WINE_ARCH:-x64}" = x86 ]; then
+  export WINEPREFIX="$ZORVAN_WINEPREFIX_X86" WINEARCH=win32
+else
+  export WINEPREFIX="$ZORVAN_WINEPREFIX_X64"
+  unset WINEARCH
+fi
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 

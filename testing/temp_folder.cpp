@@ -80,7 +80,15 @@ std::string TempFolder::path(std::string_view name) const {
 }
 
 fs::path TempFolder::fs_path(std::string_view name) const {
-    return folder_ / native_path(name);
+    return folder_ / native_path(name).native();
+}
+
+zorvan::Path TempFolder::native() const {
+    return native_of(folder_);
+}
+
+zorvan::Path TempFolder::native(std::string_view name) const {
+    return native_of(fs_path(name));
 }
 
 void TempFolder::write(std::string_view name, std::string_view bytes) const {
@@ -123,3 +131,11 @@ std::string crlf_lines(const std::vector<std::string>& lines) {
 }
 
 }  // namespace zorvan::testing
+
+namespace zorvan {
+
+std::ostream& operator<<(std::ostream& out, const Path& path) {
+    return out << utf8_path(path);
+}
+
+}  // namespace zorvan

@@ -1,7 +1,8 @@
 // The real editor and viewer started from folders whose names code page 1251
 // cannot hold (…/Müller, …/日本), on the private display: the Linux programs
-// directly, the Windows programs under Wine from the folder
-// ZORVAN_WINDOWS_BIN_DIR names. Each must reach its own files there: the
+// directly, the Windows programs under Wine from the folders
+// ZORVAN_WINDOWS_BIN_DIR (x64) and ZORVAN_WINDOWS_X86_BIN_DIR (32-bit, in
+// Wine's 32-bit prefix) name. Each must reach its own files there: the
 // editor creates its two lists, the viewer opens its window instead of
 // reporting a missing games list.
 #include <fcntl.h>
@@ -35,6 +36,7 @@ struct Platform {
     const char* name;
     std::string bin_folder;  // empty: not given
     bool wine;
+    bool x86 = false;  // a 32-bit program, run in Wine's 32-bit prefix
     std::string program_file(const char* program) const {
         return bin_folder + "/" + program + (wine ? ".exe" : "");
     }
@@ -44,8 +46,8 @@ void PrintTo(const Platform& platform, std::ostream* out) {
     *out << platform.name;
 }
 
-std::string windows_bin_folder() {
-    const char* folder = std::getenv("ZORVAN_WINDOWS_BIN_DIR");
+std::string windows_bin_folder(const char* variable) {
+    const char* folder = std::getenv(variable);
     return folder ? folder : "";
 }
 
@@ -78,7 +80,9 @@ class StartedProgram {
         if (platform.wine) {
             std::string wine_path = "Z:" + executable.string();
             for (char& c : wine_path) c = c == '/' ? '\\' : c;
-            argv = {ZORVAN_SOURCE_DIR "/script/wine-run", wine_path};
+            argv = {ZORVAN_SOURCE_DIR "/script/wine-run"};
+            if (platform.x86) argv.push_back("--x86");
+            argv.push_back(wine_path);
         } else {
             argv = {executable.string()};
         }
@@ -141,7 +145,8 @@ class ProgramFolders : public ::testing::TestWithParam<Platform> {
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to show the windows on";
         if (GetParam().bin_folder.empty()) {
-            GTEST_SKIP() << "ZORVAN_WINDOWS_BIN_DIR names no folder of Windows programs";
+            GTEST_SKIP() << "no folder of " << GetParam().name << " programs is named "
+                         << "(ZORVAN_WINDOWS_BIN_DIR, ZORVAN_WINDOWS_X86_BIN_DIR)";
         }
     }
 
@@ -187,9 +192,12 @@ TEST_P(ProgramFolders, ViewerFindsItsGamesListInItsFolder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramFolders,
-                         ::testing::Values(Platform{"Linux", ZORVAN_BIN_DIR, false},
-                                           Platform{"Windows", windows_bin_folder(), true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ProgramFolders,
+    ::testing::Values(Platform{"Linux", ZORVAN_BIN_DIR, false},
+                      Platform{"Windows", windows_bin_folder("ZORVAN_WINDOWS_BIN_DIR"), true},
+                      Platform{"WindowsX86", windows_bin_folder("ZORVAN_WINDOWS_X86_BIN_DIR"), true,
+                               true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

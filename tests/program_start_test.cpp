@@ -1,6 +1,7 @@
 // The real editor and viewer started as an operator starts them, seen from
 // outside: their exit status, their standard error and the files left in their
-// folder. The Linux programs directly, the Windows programs under Wine.
+// folder. The Linux programs directly, the Windows programs (x64 and 32-bit)
+// under Wine.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,6 +26,7 @@ struct Platform {
     std::string bin_dir;
     const char* suffix;  // of the program files
     bool wine;
+    bool x86 = false;  // a 32-bit program, run in Wine's 32-bit prefix
 };
 
 void PrintTo(const Platform& platform, std::ostream* out) {
@@ -37,10 +39,10 @@ std::string display() {
 }
 
 const Platform kLinux{"Linux", ZORVAN_BIN_DIR, "", false};
-// The Windows build is a build of its own: its folder is given, never guessed.
-Platform windows_platform() {
-    const char* folder = std::getenv("ZORVAN_WINDOWS_BIN_DIR");
-    return {"Windows", folder ? folder : "", ".exe", true};
+// A Windows build is a build of its own: its folder is given, never guessed.
+Platform windows_platform(const char* name, const char* folder_variable, bool x86) {
+    const char* folder = std::getenv(folder_variable);
+    return {name, folder ? folder : "", ".exe", true, x86};
 }
 
 // The editor and the viewer of one platform, copied into a fresh folder.
@@ -63,7 +65,9 @@ class InstalledPrograms {
             (folder.fs_path() / built_program(program).filename()).string();
         std::vector<std::string> argv;
         if (platform_.wine) {
-            argv = {ZORVAN_SOURCE_DIR "/script/wine-run", "Z:" + installed};
+            argv = {ZORVAN_SOURCE_DIR "/script/wine-run"};
+            if (platform_.x86) argv.push_back("--x86");
+            argv.push_back("Z:" + installed);
         } else {
             argv = {installed};
         }
@@ -101,7 +105,8 @@ class ProgramStart : public ::testing::TestWithParam<Platform> {
   protected:
     void SetUp() override {
         if (GetParam().bin_dir.empty()) {
-            GTEST_SKIP() << "ZORVAN_WINDOWS_BIN_DIR names no folder of Windows programs";
+            GTEST_SKIP() << "no folder of " << GetParam().name << " programs is named "
+                         << "(ZORVAN_WINDOWS_BIN_DIR, ZORVAN_WINDOWS_X86_BIN_DIR)";
         }
         programs.install();
     }
@@ -191,8 +196,11 @@ TEST(LinuxProgramStart, AGamesListTooLargeForTheMemoryEndsWithStatus1) {
 }
 #endif
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart, ::testing::Values(kLinux, windows_platform()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ProgramStart,
+    ::testing::Values(kLinux, windows_platform("Windows", "ZORVAN_WINDOWS_BIN_DIR", false),
+                      windows_platform("WindowsX86", "ZORVAN_WINDOWS_X86_BIN_DIR", true)),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace program_start

@@ -43,7 +43,7 @@ class WholeRoadTest : public ::testing::Test {
 
     void catalogue_the_games() {
         forms::testing::FakeServices fakes;
-        zorvan::config::Форма1 editor(fakes.services, root.fs_path("viewer"));
+        zorvan::config::Форма1 editor(fakes.services, root.native("viewer"));
         editor.form().load();
         ASSERT_FALSE(editor.form().ended());
         // The character after root + "/" is the drive's letter.
@@ -67,7 +67,7 @@ class WholeRoadTest : public ::testing::Test {
     void scan_computer(int computer, const std::vector<std::string>& installed) {
         fs::remove_all(root.fs_path("C"));
         fs::remove_all(root.fs_path("D"));
-        for (const std::string& file : installed) create_file(zorvan::native_path(file));
+        for (const std::string& file : installed) create_file(zorvan::native_path(file).native());
         const fs::path pc = root.fs_path("pc" + std::to_string(computer));
         fs::create_directories(pc);
         fs::copy_file(fs::path(ZORVAN_BIN_DIR) / "Zorvan-Client", pc / "Zorvan-Client");
@@ -97,7 +97,7 @@ TEST_F(WholeRoadTest, TheViewerFindsTheComputersWhereTheScannerFoundEachGame) {
     EXPECT_EQ(root.read("viewer/result3.zrx"), "");
 
     forms::testing::FakeServices fakes;
-    zorvan::server::Form1 viewer(fakes.services, root.fs_path("viewer"), "5");
+    zorvan::server::Form1 viewer(fakes.services, root.native("viewer"), "5");
     viewer.form().load();
     ASSERT_TRUE(fakes.message_box.shown.empty());
     EXPECT_EQ(viewer.List1.items(), (Items{"Doom", "Quake", cp1251("Сапёр")}));

@@ -58,7 +58,7 @@ TEST_F(EditorTest, BrowseFillsBothPathsAndStartsTheNextBrowseInTheChosenFolder) 
 
     const auto& requests = fakes.file_dialog.requests;
     ASSERT_EQ(requests.size(), 4u);
-    EXPECT_EQ(requests[0].initial_folder, folder.fs_path());
+    EXPECT_EQ(requests[0].initial_folder, folder.native());
     EXPECT_EQ(requests[1].initial_folder, zorvan::native_path(with_separators("C:|Games|Doom|")));
     EXPECT_TRUE(requests[2].initial_folder.empty());
     EXPECT_TRUE(requests[3].initial_folder.empty());
@@ -119,7 +119,7 @@ TEST_F(EditorTest, AChosenPathTheCodePageCannotHoldIsRefusedNamingTheBox) {
 
     EXPECT_EQ(editor.path1.text(), "");
     EXPECT_EQ(editor.path2.text(), "");
-    EXPECT_EQ(editor.CD.initial_folder, "");
+    EXPECT_TRUE(editor.CD.initial_folder.empty());
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text,
               cp1251("Поле «Путь №1» содержит символ, который нельзя сохранить"));
@@ -135,12 +135,12 @@ TEST(BrowseFolder, FirstBrowseOpensInAProgramFolderCodePage1251CannotHold) {
     const fs::path folder = scratch.fs_path() / fs::path(u8"M\u00fcller");
     fs::create_directories(folder);
     forms::testing::FakeServices fakes;
-    Форма1 editor(fakes.services, folder);
+    Форма1 editor(fakes.services, zorvan::testing::native_of(folder));
     editor.form().load();
     ASSERT_FALSE(editor.form().ended());
     editor.Комманда1.user_click();
     ASSERT_EQ(fakes.file_dialog.requests.size(), 1u);
-    EXPECT_EQ(fakes.file_dialog.requests[0].initial_folder, folder);
+    EXPECT_EQ(fakes.file_dialog.requests[0].initial_folder, zorvan::testing::native_of(folder));
 }
 
 }  // namespace editor_test

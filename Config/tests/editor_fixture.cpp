@@ -12,7 +12,7 @@ std::string with_separators(std::string path) {
 }
 
 Форма1& EditorTest::start() {
-    window = std::make_unique<Форма1>(fakes.services, folder.fs_path());
+    window = std::make_unique<Форма1>(fakes.services, folder.native());
     window->form().load();
     return *window;
 }

@@ -41,7 +41,7 @@ class FullDiskTest : public ::testing::Test {
 };
 
 TEST_F(FullDiskTest, AFailedWriteKeepsTheRecordForAnotherTryAndLeavesNoPartOfIt) {
-    window = std::make_unique<Форма1>(fakes.services, disk);
+    window = std::make_unique<Форма1>(fakes.services, zorvan::testing::native_of(disk));
     window->form().load();
     ASSERT_FALSE(window->form().ended());
 

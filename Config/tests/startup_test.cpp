@@ -7,6 +7,7 @@
 #include "editor_fixture.h"
 #include "forms/testing/layout.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/native_path.h"
 #include "zorvan/program_folder.h"
 
 namespace editor_test {
@@ -17,7 +18,7 @@ using zorvan::cp1251;
 
 TEST(EditorWindow, HoldsTheControlsOfItsTableInTheirPlaces) {
     forms::testing::FakeServices fakes;
-    Форма1 window(fakes.services, "folder");
+    Форма1 window(fakes.services, zorvan::native_path("folder"));
     const forms::Form& form = window.form();
     EXPECT_EQ(form.name(), "Форма1");
     EXPECT_EQ(form.text(), "Zorvan-Configuration");
@@ -54,7 +55,7 @@ TEST_F(EditorTest, FirstStartInAnEmptyFolderCreatesBothListsEmpty) {
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(editor.list.items().empty());
     EXPECT_EQ(editor.form().focus(), &editor.GName);
-    EXPECT_EQ(editor.CD.initial_folder, folder.fs_path());
+    EXPECT_EQ(editor.CD.initial_folder, folder.native());
     ASSERT_TRUE(fs::is_regular_file(folder.fs_path("config-s.zrx")));
     ASSERT_TRUE(fs::is_regular_file(folder.fs_path("config-c.zrx")));
     EXPECT_EQ(fs::file_size(folder.fs_path("config-s.zrx")), 0u);
@@ -76,7 +77,7 @@ TEST_F(EditorTest, RootFolderIsRefusedBeforeAnyFileIsTouched) {
     const bool games_list_there = fs::exists(root + "config-s.zrx");
     const bool scan_list_there = fs::exists(root + "config-c.zrx");
 
-    Форма1 editor(fakes.services, root);
+    Форма1 editor(fakes.services, zorvan::native_path(root));
     editor.form().load();
     EXPECT_TRUE(editor.form().ended());
     EXPECT_EQ(editor.form().exit_status(), 1);

@@ -30,8 +30,8 @@ const RoomSize kMemoryRoom{100000, kComputers, 20000};
 
 std::unique_ptr<Form1> start_viewer(forms::testing::FakeServices& fakes, const Room& room,
                                     int computers) {
-    auto window =
-        std::make_unique<Form1>(fakes.services, room.folder, std::to_string(computers), "");
+    auto window = std::make_unique<Form1>(fakes.services, zorvan::Path(room.folder),
+                                          std::to_string(computers), "");
     window->form().load();
     return window;
 }

@@ -71,7 +71,7 @@ void note(KeyTimes& times, const Keystroke& key, double ms, std::size_t listed, 
 class ShownViewer {
   public:
     ShownViewer(forms::Services& services, const Room& room)
-        : viewer_(services, room.folder, "255", "") {
+        : viewer_(services, zorvan::Path(room.folder), "255", "") {
         viewer_.form().load();
         window_ = std::make_unique<forms::fltk::FormWindow>(viewer_.form());
         window_->show();
@@ -128,7 +128,7 @@ KeyTimes time_window_keys(const Room& room) {
 
 KeyTimes time_headless_keys(const Room& room) {
     forms::testing::FakeServices fakes;
-    Form1 viewer(fakes.services, room.folder, "255", "");
+    Form1 viewer(fakes.services, zorvan::Path(room.folder), "255", "");
     viewer.form().load();
     KeyTimes times;
     for (int round = 0; round < kRounds; ++round) {

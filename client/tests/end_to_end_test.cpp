@@ -1,12 +1,15 @@
 // The real Zorvan-Client, copied into a fresh folder beside a scan list and
-// run with no display, its hour set by faketime: the Linux program directly,
-// the Windows program under Wine from the folder ZORVAN_WINDOWS_BIN_DIR names.
+// run with no display at a chosen local time: the Linux program directly, the
+// Windows programs under Wine from the folders ZORVAN_WINDOWS_BIN_DIR (x64)
+// and ZORVAN_WINDOWS_X86_BIN_DIR (32-bit, in its 32-bit prefix) name.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -32,15 +35,16 @@ struct Platform {
     const char* name;
     std::string program;  // the built executable
     bool wine;
+    bool x86 = false;  // a 32-bit program, run in Wine's 32-bit prefix
 };
 
 void PrintTo(const Platform& platform, std::ostream* out) {
     *out << platform.name;
 }
 
-// The Windows build is a build of its own: its folder is given, never guessed.
-std::string windows_program() {
-    const char* folder = std::getenv("ZORVAN_WINDOWS_BIN_DIR");
+// A Windows build is a build of its own: its folder is given, never guessed.
+std::string windows_program(const char* folder_variable) {
+    const char* folder = std::getenv(folder_variable);
     return folder && *folder ? std::string(folder) + "/Zorvan-Client.exe" : "";
 }
 
@@ -52,13 +56,42 @@ std::string asan_options() {
            (set ? std::string(":") + set : "");
 }
 
+// Wine's runner, in the 32-bit prefix for a 32-bit program.
+std::vector<std::string> wine_run(const Platform& platform) {
+    std::vector<std::string> argv = {ZORVAN_SOURCE_DIR "/script/wine-run"};
+    if (platform.x86) argv.push_back("--x86");
+    return argv;
+}
+
 // The Wine server is started here, without faketime, so that a server started
 // by a faked run cannot serve other programs with a faked clock.
-void start_wine_server() {
-    static bool started = false;
-    if (started) return;
-    run_child({ZORVAN_SOURCE_DIR "/script/wine-run", "--server", "30"});
-    started = true;
+void start_wine_server(const Platform& platform) {
+    static bool started[2] = {};
+    if (started[platform.x86]) return;
+    std::vector<std::string> argv = wine_run(platform);
+    argv.insert(argv.end(), {"--server", "30"});
+    run_child(argv);
+    started[platform.x86] = true;
+}
+
+// faketime's library does not reach 32-bit Wine; there the time zone moves the
+// local clock instead: a zone as far from UTC as "YYYY-MM-DD HH:MM:SS" is from
+// now (its time of day; the date stays today's).
+std::string time_zone_showing(const std::string& time) {
+    int hour = 0, minute = 0, second = 0;
+    std::sscanf(time.c_str(), "%*d-%*d-%*d %d:%d:%d", &hour, &minute, &second);
+    const long long now = std::chrono::duration_cast<std::chrono::seconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+    constexpr long long kDay = 24 * 3600;
+    long long ahead = ((hour * 3600LL + minute * 60 + second - now) % kDay + kDay) % kDay;
+    if (ahead > kDay / 2) ahead -= kDay;
+    // The zone's offset is what is added to local time to give UTC.
+    const long long offset = -ahead, size = offset < 0 ? -offset : offset;
+    char zone[32];
+    std::snprintf(zone, sizeof zone, "TZ=ZZZ%c%lld:%02lld:%02lld", offset < 0 ? '-' : '+',
+                  size / 3600, size / 60 % 60, size % 60);
+    return zone;
 }
 
 // The same file seen from Wine: on drive Z:, with backslashes.
@@ -71,10 +104,11 @@ class EndToEnd : public ::testing::TestWithParam<Platform> {
   protected:
     void SetUp() override {
         if (GetParam().program.empty()) {
-            GTEST_SKIP() << "ZORVAN_WINDOWS_BIN_DIR names no folder of Windows programs";
+            GTEST_SKIP() << "no folder of " << GetParam().name << " programs is named "
+                         << "(ZORVAN_WINDOWS_BIN_DIR, ZORVAN_WINDOWS_X86_BIN_DIR)";
         }
         ASSERT_TRUE(fs::exists(GetParam().program)) << GetParam().program << " is not built";
-        if (GetParam().wine) start_wine_server();
+        if (GetParam().wine) start_wine_server(GetParam());
         use_program_folder(scratch.fs_path().string());
     }
 
@@ -104,17 +138,23 @@ class EndToEnd : public ::testing::TestWithParam<Platform> {
     testing::ChildResult run(const std::string& time, const std::string& argument = "start",
                              const std::vector<std::string>& wrapper = {}) {
         std::vector<std::string> argv = wrapper;
-        argv.insert(argv.end(), {"faketime", time});
+        // NO_FAKE_STAT: with faked file times Wine takes its prefix for outdated
+        // and rebuilds it on every start.
+        std::vector<std::string> environment = {"NO_FAKE_STAT=1", asan_options()};
+        if (GetParam().x86) {
+            environment.push_back(time_zone_showing(time));
+        } else {
+            argv.insert(argv.end(), {"faketime", time});
+        }
         if (GetParam().wine) {
-            argv.push_back(ZORVAN_SOURCE_DIR "/script/wine-run");
+            const std::vector<std::string> wine = wine_run(GetParam());
+            argv.insert(argv.end(), wine.begin(), wine.end());
             argv.push_back(wine_path(installed));
         } else {
             argv.push_back(installed);
         }
         if (!argument.empty()) argv.push_back(argument);
-        // NO_FAKE_STAT: with faked file times Wine takes its prefix for outdated
-        // and rebuilds it on every start.
-        testing::ChildResult result = run_child(argv, {"NO_FAKE_STAT=1", asan_options()});
+        testing::ChildResult result = run_child(argv, environment);
         EXPECT_FALSE(result.timed_out) << "the program did not end: " << result.error_output;
         return result;
     }
@@ -372,11 +412,13 @@ TEST_P(EndToEnd, FullDiskEndsTheRunAndKeepsTheOldFindings) {
     EXPECT_FALSE(fs::exists(program_folder + "/result.zrx.part"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, EndToEnd,
-                         ::testing::Values(Platform{"Linux", ZORVAN_BIN_DIR "/Zorvan-Client",
-                                                    false},
-                                           Platform{"Windows", windows_program(), true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, EndToEnd,
+    ::testing::Values(Platform{"Linux", ZORVAN_BIN_DIR "/Zorvan-Client", false},
+                      Platform{"Windows", windows_program("ZORVAN_WINDOWS_BIN_DIR"), true},
+                      Platform{"WindowsX86", windows_program("ZORVAN_WINDOWS_X86_BIN_DIR"), true,
+                               true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zorvan::client

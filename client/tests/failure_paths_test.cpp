@@ -8,6 +8,7 @@
 #include "forms/testing/fakes.h"
 #include "scan_run.h"
 #include "small_disk.h"
+#include "zorvan/native_path.h"
 #include "zorvan/testing/temp_folder.h"
 
 namespace zorvan::client {
@@ -25,7 +26,7 @@ class FailurePaths : public ::testing::Test {
 
     ExitStatus run(const std::string& program_folder) {
         return scan_run(services.message_box, services.beep,
-                        RunSetting{program_folder, "start", 12});
+                        RunSetting{zorvan::native_path(program_folder), "start", 12});
     }
     std::string found_path() const { return outside.path("game.exe"); }
 

@@ -3,6 +3,7 @@
 // has an X display of its own (xvfb-run), so the box never meets the window
 // tests' focus on the shared one.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,9 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing::run_child;
 
-// Waits for the box and sends Enter to it, for its OK button.
+// Sends Enter to the box, for its OK button, every half second while the
+// program runs: a key sent as the window appears, before the box is ready for
+// it, is lost on a busy machine.
 constexpr char kPressOk[] =
-    "timeout 60 xdotool search --sync --name '^Zorvan-Client$' key --window %1 Return "
+    "program=$$; (for try in $(seq 120); do kill -0 $program || break; "
+    "xdotool search --name '^Zorvan-Client$' key --window %1 Return; sleep 0.5; done) "
     ">/dev/null 2>&1 &";
 
 class ScannerMessageBox : public ::testing::Test {
@@ -31,10 +35,13 @@ class ScannerMessageBox : public ::testing::Test {
     }
 
     // The program started with "start" beside no scan list on a display of its
-    // own, after the shell command `before`.
+    // own, after the shell command `before`. xvfb-run takes the first free
+    // display number from the one given; two runs that start together from the
+    // same number can both take it, so each test process starts from its own.
     testing::ChildResult run_scanner(const std::string& before) {
-        return run_child({"xvfb-run", "-a", "sh", "-c", before + " exec \"$0\" start",
-                          folder.path("Zorvan-Client")},
+        const std::string first_display = std::to_string(200 + getpid() % 800);
+        return run_child({"xvfb-run", "-a", "-n", first_display, "sh", "-c",
+                          before + " exec \"$0\" start", folder.path("Zorvan-Client")},
                          {}, 90);
     }
 

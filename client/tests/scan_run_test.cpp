@@ -10,6 +10,7 @@
 #include "forms/testing/fakes.h"
 #include "time_gate.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/native_path.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/testing/temp_folder.h"
 
@@ -32,7 +33,7 @@ class ScanRun : public ::testing::Test {
 
     ExitStatus run(std::string argument = "start", int hour = 12) {
         return scan_run(services.message_box, services.beep,
-                        RunSetting{folder.fs_path(), std::move(argument), hour});
+                        RunSetting{folder.native(), std::move(argument), hour});
     }
 
     // A path the system refuses rather than answers: on Linux a name longer
@@ -116,8 +117,8 @@ TEST_F(ScanRun, MissingScanListIsReportedAndKeepsTheOldFindings) {
 }
 
 TEST_F(ScanRun, ScanListPathTheSystemRefusesEndsTheRunSilently) {
-    const ExitStatus status =
-        scan_run(services.message_box, services.beep, RunSetting{refused_path(), "start", 12});
+    const ExitStatus status = scan_run(services.message_box, services.beep,
+                                       RunSetting{native_path(refused_path()), "start", 12});
     EXPECT_EQ(status, kFailed);
     EXPECT_EQ(services.beep.count, 1);
     EXPECT_TRUE(services.message_box.shown.empty());

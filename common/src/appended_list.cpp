@@ -4,7 +4,7 @@
 
 namespace zorvan {
 
-bool AppendedList::open(const std::filesystem::path& path) {
+bool AppendedList::open(const Path& path) {
     path_ = path;
     if (writer_.open(path_, LineWriter::Mode::Append) && writer_.is_plain_file_at(path_)) {
         return true;

@@ -1,6 +1,12 @@
 #include "zorvan/census_numbers.h"
 
+#include <cfloat>
+
 #include "zorvan/numbers.h"
+
+// The share is rounded from a double: wider intermediates (the x87 unit) would
+// round 23 of 40 up to 58.
+static_assert(FLT_EVAL_METHOD == 0, "build with IEEE double arithmetic (-mfpmath=sse on x86)");
 
 namespace zorvan {
 

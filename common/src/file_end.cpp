@@ -3,7 +3,7 @@
 
 namespace zorvan {
 
-std::optional<std::string> file_end(const std::filesystem::path& path, std::size_t count) {
+std::optional<std::string> file_end(const Path& path, std::size_t count) {
     const std::optional<std::uint64_t> length = file_length(path);
     if (!length) return std::nullopt;
     std::FILE* file = open_for_reading(path);

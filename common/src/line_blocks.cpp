@@ -14,7 +14,7 @@ LineBlocks::~LineBlocks() {
     close();
 }
 
-bool LineBlocks::open(const std::filesystem::path& path) {
+bool LineBlocks::open(const Path& path) {
     close();
     file_ = open_for_reading(path);
     return file_ != nullptr;

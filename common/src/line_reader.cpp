@@ -2,7 +2,7 @@
 
 namespace zorvan {
 
-bool LineReader::open(const std::filesystem::path& path) {
+bool LineReader::open(const Path& path) {
     run_ = {};
     return blocks_.open(path);
 }

@@ -7,14 +7,14 @@ LineWriter::~LineWriter() {
     close();
 }
 
-bool LineWriter::open(const std::filesystem::path& path, Mode mode) {
+bool LineWriter::open(const Path& path, Mode mode) {
     close();
     failed_ = false;
     file_ = open_for_writing(path, mode == Mode::Append);
     return file_ != nullptr;
 }
 
-bool LineWriter::is_plain_file_at(const std::filesystem::path& path) const {
+bool LineWriter::is_plain_file_at(const Path& path) const {
     return file_ && is_plain_file(file_) && names_open_file(path, file_);
 }
 

@@ -4,11 +4,8 @@
 
 namespace zorvan {
 
-std::filesystem::path data_file_path(const std::filesystem::path& folder, std::string_view name) {
-    std::filesystem::path::string_type path = folder.native();
-    path += std::filesystem::path::preferred_separator;
-    path += native_path(name).native();
-    return path;
+Path data_file_path(const Path& folder, std::string_view name) {
+    return folder.joined(native_path(name).native());
 }
 
 }  // namespace zorvan

@@ -9,20 +9,19 @@ std::string computer_findings_name(std::int64_t computer) {
     return "result" + plain_number_text(computer) + ".zrx";
 }
 
-std::filesystem::path games_list_path(const std::filesystem::path& program_folder) {
+Path games_list_path(const Path& program_folder) {
     return data_file_path(program_folder, kGamesListName);
 }
 
-std::filesystem::path scan_list_path(const std::filesystem::path& program_folder) {
+Path scan_list_path(const Path& program_folder) {
     return data_file_path(program_folder, kScanListName);
 }
 
-std::filesystem::path findings_path(const std::filesystem::path& program_folder) {
+Path findings_path(const Path& program_folder) {
     return data_file_path(program_folder, kFindingsName);
 }
 
-std::filesystem::path computer_findings_path(const std::filesystem::path& program_folder,
-                                             std::int64_t computer) {
+Path computer_findings_path(const Path& program_folder, std::int64_t computer) {
     return data_file_path(program_folder, computer_findings_name(computer));
 }
 

@@ -1,6 +1,7 @@
 #include "zorvan/replaced_file.h"
 
 #include "zorvan/line_io.h"
+#include "zorvan/native_path.h"
 
 namespace zorvan {
 
@@ -14,18 +15,19 @@ constexpr std::size_t kChunk = 64 * 1024;
 // folder, a link) holds the temporary name.
 constexpr int kFreshNames = 100;
 
-std::filesystem::path temporary_path(const std::filesystem::path& path, int fresh_number) {
-    std::filesystem::path temporary = path;
+Path temporary_path(const Path& path, int fresh_number) {
+    std::string suffix;
     if (fresh_number > 0) {
-        temporary += ".";
-        temporary += std::to_string(fresh_number);
+        suffix += '.';
+        suffix += std::to_string(fresh_number);
     }
-    return temporary += ".part";
+    suffix += ".part";
+    return Path(path.native() + native_path(suffix).native());
 }
 
 }  // namespace
 
-ReplacedFile::ReplacedFile(std::filesystem::path path)
+ReplacedFile::ReplacedFile(Path path)
     : path_(std::move(path)), temporary_path_(temporary_path(path_, 0)) {}
 
 ReplacedFile::~ReplacedFile() {

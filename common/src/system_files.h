@@ -2,17 +2,18 @@
 // The per-platform way of opening, syncing and replacing the record files.
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
+
+#include "zorvan/path.h"
 
 namespace zorvan {
 
 // A plain file opened for binary reading; nullptr for anything else (a folder,
 // a FIFO or a device is refused without blocking).
-std::FILE* open_for_reading(const std::filesystem::path& path);
+std::FILE* open_for_reading(const Path& path);
 
 // A file opened for binary writing (emptied) or appending (created when missing).
 // Appending leaves the file readable by other programs meanwhile.
-std::FILE* open_for_writing(const std::filesystem::path& path, bool append);
+std::FILE* open_for_writing(const Path& path, bool append);
 
 // Moves an open file's position to `offset` bytes from its start (beyond 2 GiB too).
 bool seek_to(std::FILE* file, std::uint64_t offset);
@@ -26,6 +27,6 @@ bool is_plain_file(std::FILE* file);
 // Whether `path` names the very file that is open (the same device and inode,
 // or on Windows the same volume and file ID): false once the name was removed,
 // renamed over or replaced.
-bool names_open_file(const std::filesystem::path& path, std::FILE* file);
+bool names_open_file(const Path& path, std::FILE* file);
 
 }  // namespace zorvan

@@ -11,7 +11,7 @@ namespace {
 using Lines = std::vector<std::string>;
 constexpr std::size_t kBuffer = LineBlocks::kBlockSize;
 
-Lines read_lines(const std::string& path, std::size_t block_size = kBuffer) {
+Lines read_lines(const Path& path, std::size_t block_size = kBuffer) {
     LineReader reader(block_size);
     EXPECT_TRUE(reader.open(path)) << path;
     Lines lines;
@@ -52,7 +52,7 @@ TEST(LineReader, SplitsAtCrLfAndLoneCrWhereverABlockEnds) {
         SCOPED_TRACE(c.name);
         folder.write("lines.txt", c.bytes);
         for (std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{3}, kBuffer}) {
-            EXPECT_EQ(read_lines(folder.path("lines.txt"), block), c.lines) << "block " << block;
+            EXPECT_EQ(read_lines(folder.native("lines.txt"), block), c.lines) << "block " << block;
         }
     }
 }
@@ -61,7 +61,7 @@ TEST(LineReader, ReadsATenMebibyteLine) {
     testing::TempFolder folder;
     const std::string long_line(10 * 1024 * 1024, 'x');
     folder.write("long.txt", long_line + "\r\nend");
-    const Lines lines = read_lines(folder.path("long.txt"));
+    const Lines lines = read_lines(folder.native("long.txt"));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].size(), long_line.size());
     EXPECT_EQ(lines[1], "end");
@@ -71,8 +71,7 @@ TEST(LineReader, RefusesWhatIsNoFile) {
     testing::TempFolder folder;
     folder.make_folder("sub");
     std::string line;
-    for (const std::string& path :
-         {folder.path("missing.txt"), folder.path("sub"), std::string()}) {
+    for (const Path& path : {folder.native("missing.txt"), folder.native("sub"), Path()}) {
         LineReader reader(path);
         EXPECT_FALSE(reader.is_open()) << path;
         EXPECT_FALSE(reader.next(line));
@@ -83,10 +82,10 @@ TEST(LineReader, ReopensAndCloses) {
     testing::TempFolder folder;
     folder.write("one.txt", "1\r\n2");
     folder.write("two.txt", "3");
-    LineReader reader(folder.path("one.txt"));
+    LineReader reader(folder.native("one.txt"));
     std::string line;
     ASSERT_TRUE(reader.next(line));
-    ASSERT_TRUE(reader.open(folder.path("two.txt")));
+    ASSERT_TRUE(reader.open(folder.native("two.txt")));
     ASSERT_TRUE(reader.next(line));
     EXPECT_EQ(line, "3") << "nothing of the first file is left in the buffer";
     reader.close();

@@ -19,7 +19,7 @@ using Lines = std::vector<std::string>;
 
 const std::size_t kBlockSizes[] = {1, 2, 3, 5, 17, LineBlocks::kBlockSize};
 
-Lines lines_of(const std::string& path) {
+Lines lines_of(const Path& path) {
     LineReader reader(path);
     Lines lines;
     for (std::string line; reader.next(line);) lines.push_back(line);
@@ -28,7 +28,7 @@ Lines lines_of(const std::string& path) {
 
 // The runs of the file at `path`, each handed to `search`.
 template <class Search>
-void for_each_run(const std::string& path, std::size_t block_size, Search search) {
+void for_each_run(const Path& path, std::size_t block_size, Search search) {
     LineBlocks blocks(block_size);
     ASSERT_TRUE(blocks.open(path));
     for (std::string_view lines; blocks.next(lines);) search(lines);
@@ -60,12 +60,12 @@ TEST(LineSearch, CountsEqualLinesAsTheLineReaderReadsThem) {
     testing::TempFolder folder;
     for (const std::string& bytes : kFiles) {
         folder.write("result1.zrx", bytes);
-        const Lines lines = lines_of(folder.path("result1.zrx"));
+        const Lines lines = lines_of(folder.native("result1.zrx"));
         for (const std::string& name : names) {
             const auto expected = std::count(lines.begin(), lines.end(), name);
             for (std::size_t block : kBlockSizes) {
                 long long count = 0;
-                for_each_run(folder.path("result1.zrx"), block,
+                for_each_run(folder.native("result1.zrx"), block,
                              [&](std::string_view run) { count += count_equal_lines(run, name); });
                 EXPECT_EQ(count, expected)
                     << "file [" << bytes << "] name [" << name << "] block " << block;
@@ -84,7 +84,7 @@ TEST(LineSearch, FindsLinesHoldingTheTextInAnyLetterCase) {
         folder.write("config-s.zrx", bytes);
         for (const std::string& text : texts) {
             Lines expected;
-            for (const std::string& line : lines_of(folder.path("config-s.zrx"))) {
+            for (const std::string& line : lines_of(folder.native("config-s.zrx"))) {
                 if (lower_case(line).find(lower_case(text)) != std::string::npos) {
                     expected.push_back(line);
                 }
@@ -92,7 +92,7 @@ TEST(LineSearch, FindsLinesHoldingTheTextInAnyLetterCase) {
             for (std::size_t block : kBlockSizes) {
                 Lines found;
                 LinesContaining search(text);
-                for_each_run(folder.path("config-s.zrx"), block, [&](std::string_view run) {
+                for_each_run(folder.native("config-s.zrx"), block, [&](std::string_view run) {
                     search.search(run, [&](std::string_view line) { found.emplace_back(line); });
                 });
                 EXPECT_EQ(found, expected)

@@ -13,7 +13,7 @@ using Mode = LineWriter::Mode;
 TEST(LineWriter, WritesEachTextWithCrLf) {
     testing::TempFolder folder;
     LineWriter writer;
-    ASSERT_TRUE(writer.open(folder.path("out.txt"), Mode::Write));
+    ASSERT_TRUE(writer.open(folder.native("out.txt"), Mode::Write));
     EXPECT_TRUE(writer.write("Doom"));
     EXPECT_TRUE(writer.write(""));
     EXPECT_TRUE(writer.write(cp1251("Ёлка")));
@@ -25,16 +25,16 @@ TEST(LineWriter, WriteEmptiesAndAppendExtends) {
     testing::TempFolder folder;
     folder.write("list.txt", "old\r\n");
     LineWriter writer;
-    ASSERT_TRUE(writer.open(folder.path("list.txt"), Mode::Append));
+    ASSERT_TRUE(writer.open(folder.native("list.txt"), Mode::Append));
     writer.write("new");
     ASSERT_TRUE(writer.close());
     EXPECT_EQ(folder.read("list.txt"), "old\r\nnew\r\n");
 
-    ASSERT_TRUE(writer.open(folder.path("list.txt"), Mode::Write));
+    ASSERT_TRUE(writer.open(folder.native("list.txt"), Mode::Write));
     ASSERT_TRUE(writer.close());
     EXPECT_EQ(folder.read("list.txt"), "");
 
-    ASSERT_TRUE(writer.open(folder.path("created.txt"), Mode::Append));
+    ASSERT_TRUE(writer.open(folder.native("created.txt"), Mode::Append));
     ASSERT_TRUE(writer.close());
     EXPECT_TRUE(file_lookup(folder.path("created.txt")).found());
 }
@@ -42,10 +42,10 @@ TEST(LineWriter, WriteEmptiesAndAppendExtends) {
 TEST(LineWriter, AppendedFileStaysReadableByOthers) {
     testing::TempFolder folder;
     LineWriter writer;
-    ASSERT_TRUE(writer.open(folder.path("games.txt"), Mode::Append));
+    ASSERT_TRUE(writer.open(folder.native("games.txt"), Mode::Append));
     writer.write("Doom");
     ASSERT_TRUE(writer.flush());
-    LineReader reader(folder.path("games.txt"));
+    LineReader reader(folder.native("games.txt"));
     ASSERT_TRUE(reader.is_open());
     std::string line;
     ASSERT_TRUE(reader.next(line));
@@ -56,8 +56,7 @@ TEST(LineWriter, AppendedFileStaysReadableByOthers) {
 TEST(LineWriter, RemembersThatItCouldNotOpen) {
     testing::TempFolder folder;
     folder.make_folder("sub");
-    for (const std::string& path :
-         {folder.path("missing/out.txt"), folder.path("sub"), std::string()}) {
+    for (const Path& path : {folder.native("missing/out.txt"), folder.native("sub"), Path()}) {
         LineWriter writer;
         EXPECT_FALSE(writer.open(path, Mode::Write)) << path;
         EXPECT_FALSE(writer.write("x"));
@@ -70,33 +69,33 @@ TEST(ReplaceFile, ReplacesTheTargetWhole) {
     testing::TempFolder folder;
     folder.write("new.txt", "new\r\n");
     folder.write("old.txt", "old, and longer\r\n");
-    ASSERT_TRUE(replace_file(folder.path("new.txt"), folder.path("old.txt")));
+    ASSERT_TRUE(replace_file(folder.native("new.txt"), folder.native("old.txt")));
     EXPECT_EQ(folder.read("old.txt"), "new\r\n");
     EXPECT_FALSE(file_lookup(folder.path("new.txt")).found());
-    EXPECT_FALSE(replace_file(folder.path("new.txt"), folder.path("old.txt")));
+    EXPECT_FALSE(replace_file(folder.native("new.txt"), folder.native("old.txt")));
 }
 
 TEST(CutFile, CutsBackToTheLengthItHad) {
     testing::TempFolder folder;
     folder.write(cp1251("список.txt"), "Doom\r\n");
-    const std::filesystem::path list = folder.fs_path(cp1251("список.txt"));
+    const Path list = folder.native(cp1251("список.txt"));
     const auto length = file_length(list);
     ASSERT_EQ(length, 6u);
     folder.write(cp1251("список.txt"), "Doom\r\nQua");
     EXPECT_TRUE(cut_file(list, *length));
     EXPECT_EQ(folder.read(cp1251("список.txt")), "Doom\r\n");
 
-    EXPECT_EQ(file_length(folder.path("missing.txt")), std::nullopt);
-    EXPECT_FALSE(cut_file(folder.path("missing.txt"), 0));
-    EXPECT_FALSE(file_length("").has_value());
+    EXPECT_EQ(file_length(folder.native("missing.txt")), std::nullopt);
+    EXPECT_FALSE(cut_file(folder.native("missing.txt"), 0));
+    EXPECT_FALSE(file_length(Path()).has_value());
 }
 
 TEST(RemoveFile, RemovesOnlyWhatIsThere) {
     testing::TempFolder folder;
     folder.write("gone.txt", "x");
-    EXPECT_TRUE(remove_file(folder.path("gone.txt")));
+    EXPECT_TRUE(remove_file(folder.native("gone.txt")));
     EXPECT_FALSE(file_lookup(folder.path("gone.txt")).found());
-    EXPECT_FALSE(remove_file(folder.path("gone.txt")));
+    EXPECT_FALSE(remove_file(folder.native("gone.txt")));
 }
 
 }  // namespace

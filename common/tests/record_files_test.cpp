@@ -15,7 +15,7 @@ TEST(ComputerFindingsName, CarriesThePlainNumber) {
 }
 
 // The whole entries, then how the reading ended.
-std::vector<std::string> read_entries(const std::string& path, ScanEntryRead& last) {
+std::vector<std::string> read_entries(const Path& path, ScanEntryRead& last) {
     LineReader reader(path);
     std::vector<std::string> names;
     ScanEntry entry;
@@ -48,7 +48,7 @@ TEST(ReadScanEntry, ReadsWholeEntriesOnly) {
         SCOPED_TRACE(c.name);
         folder.write("config-c.zrx", c.bytes);
         ScanEntryRead last = ScanEntryRead::Whole;
-        EXPECT_EQ(read_entries(folder.path("config-c.zrx"), last), c.entries);
+        EXPECT_EQ(read_entries(folder.native("config-c.zrx"), last), c.entries);
         EXPECT_EQ(last, c.last);
     }
 }
@@ -58,11 +58,11 @@ TEST(WriteScanEntry, WritesThreeLinesTheReaderGivesBack) {
     const ScanEntry written{"Doom", "C:\\d.exe", ""};
     {
         LineWriter writer;
-        ASSERT_TRUE(writer.open(folder.path("config-c.zrx"), LineWriter::Mode::Write));
+        ASSERT_TRUE(writer.open(folder.native("config-c.zrx"), LineWriter::Mode::Write));
         ASSERT_TRUE(write_scan_entry(writer, written));
     }
     EXPECT_EQ(folder.read("config-c.zrx"), "Doom\r\nC:\\d.exe\r\n\r\n");
-    LineReader reader(folder.path("config-c.zrx"));
+    LineReader reader(folder.native("config-c.zrx"));
     ScanEntry read;
     ASSERT_EQ(read_scan_entry(reader, read), ScanEntryRead::Whole);
     EXPECT_EQ(read.game_name + "|" + read.first_path + "|" + read.second_path, "Doom|C:\\d.exe|");

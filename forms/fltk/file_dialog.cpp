@@ -55,8 +55,7 @@ void show_one_filter(Fl_Window& dialog, OneFilter& filter, const std::string& sh
 
 }  // namespace
 
-FileChoice LinuxFileDialog::choose(const FileFilter& filter,
-                                   const std::filesystem::path& initial_folder) {
+FileChoice LinuxFileDialog::choose(const FileFilter& filter, const zorvan::Path& initial_folder) {
     if (!display_ready()) return {};
     const std::string& folder = initial_folder.native();  // FLTK takes the system's bytes
     Fl_File_Chooser chooser(folder.empty() ? "." : folder.c_str(), "*", Fl_File_Chooser::SINGLE,

@@ -27,8 +27,7 @@ class LinuxWebOpener final : public WebOpener {
 // FLTK's native Open-file dialog.
 class LinuxFileDialog final : public FileDialog {
   public:
-    FileChoice choose(const FileFilter& filter,
-                      const std::filesystem::path& initial_folder) override;
+    FileChoice choose(const FileFilter& filter, const zorvan::Path& initial_folder) override;
 };
 
 }  // namespace forms::fltk

@@ -19,6 +19,13 @@ int screen_dpi() {
     return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
 }
 
+int metric_for(int metric, int dpi) {
+    using MetricsForDpi = int(WINAPI*)(int, UINT);
+    static const auto metrics_for_dpi = user32_function<MetricsForDpi>("GetSystemMetricsForDpi");
+    if (metrics_for_dpi) return metrics_for_dpi(metric, static_cast<UINT>(dpi));
+    return MulDiv(GetSystemMetrics(metric), dpi, screen_dpi());
+}
+
 }  // namespace
 
 void become_dpi_aware() {
@@ -42,6 +49,14 @@ SIZE outer_size(int client_width, int client_height, DWORD style, DWORD ex_style
         AdjustWindowRectEx(&rect, style, FALSE, ex_style);
     }
     return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+int scroll_bar_width(int dpi) {
+    return metric_for(SM_CXVSCROLL, dpi);
+}
+
+int frame_width(int dpi) {
+    return metric_for(SM_CXBORDER, dpi);
 }
 
 LOGFONTW message_font(int dpi) {

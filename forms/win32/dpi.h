@@ -13,6 +13,10 @@ int dpi_of(HWND window);
 // The outer size of a window whose client area is `client_width` × `client_height` pixels.
 SIZE outer_size(int client_width, int client_height, DWORD style, DWORD ex_style, int dpi);
 
+// The width of a vertical scroll bar, and of a thin window border, at this DPI.
+int scroll_bar_width(int dpi);
+int frame_width(int dpi);
+
 // The system's message font at this DPI.
 LOGFONTW message_font(int dpi);
 

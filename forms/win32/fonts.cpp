@@ -10,6 +10,22 @@ namespace forms::win32 {
 
 namespace {
 
+// The forms are laid out for 8.25-point text; the system's own face is kept,
+// at that size, whatever size the system gives its message font (Windows 7
+// to 11 give 9 points, which would wrap and cut the captions).
+constexpr double kLayoutPoints = 8.25;
+
+LONG height_in_pixels(double points, int dpi) {
+    return -static_cast<LONG>(std::lround(points * dpi / 72.0));
+}
+
+LOGFONTW layout_font(int dpi) {
+    LOGFONTW font = message_font(dpi);
+    font.lfHeight = height_in_pixels(kLayoutPoints, dpi);
+    font.lfWidth = 0;
+    return font;
+}
+
 bool same_font(const LOGFONTW& a, const LOGFONTW& b) {
     return a.lfHeight == b.lfHeight && a.lfWeight == b.lfWeight && a.lfUnderline == b.lfUnderline &&
            a.lfCharSet == b.lfCharSet && std::wcscmp(a.lfFaceName, b.lfFaceName) == 0;
@@ -17,7 +33,7 @@ bool same_font(const LOGFONTW& a, const LOGFONTW& b) {
 
 }  // namespace
 
-Fonts::Fonts(int dpi) : dpi_(dpi), dialog_(message_font(dpi)) {}
+Fonts::Fonts(int dpi) : dpi_(dpi), dialog_(layout_font(dpi)) {}
 
 Fonts::~Fonts() {
     for (auto& [font, handle] : made_) DeleteObject(handle);
@@ -26,7 +42,7 @@ Fonts::~Fonts() {
 LOGFONTW Fonts::wanted(const Appearance& appearance) const {
     LOGFONTW font = dialog_;
     if (appearance.points > 0) {
-        font.lfHeight = -static_cast<LONG>(std::lround(appearance.points * dpi_ / 72.0));
+        font.lfHeight = height_in_pixels(appearance.points, dpi_);
     }
     if (!appearance.font_family.empty()) {
         std::wstring face = wide_text(appearance.font_family);

@@ -1,6 +1,7 @@
 #pragma once
-// The fonts of one window at one DPI: the system's dialog font for most
-// controls, and a font of their own for controls whose appearance asks for one.
+// The fonts of one window at one DPI: the system's message font face at
+// 8.25 points for most controls, and a font of their own for controls whose
+// appearance asks for one.
 #include <utility>
 #include <vector>
 

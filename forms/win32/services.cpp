@@ -29,8 +29,7 @@ class Win32WebOpener final : public WebOpener {
 
 class Win32FileDialog final : public FileDialog {
   public:
-    FileChoice choose(const FileFilter& filter,
-                      const std::filesystem::path& initial_folder) override {
+    FileChoice choose(const FileFilter& filter, const zorvan::Path& initial_folder) override {
         // Pairs of description and patterns, each ended by a NUL, the list by one more.
         std::wstring filters = win32::wide_text(filter.description) + L'\0' +
                                win32::wide_text(filter.patterns) + L'\0' + L'\0';

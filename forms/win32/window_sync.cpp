@@ -2,6 +2,7 @@
 // user_* calls, the program's changes come back as Observer::changed.
 #include <algorithm>
 
+#include "drop_down.h"
 #include "input.h"
 #include "mute.h"
 #include "window.h"
@@ -24,6 +25,9 @@ bool holds_focus(HWND widget) {
 
 void FormWindow::on_command(HWND from, int code) {
     Widget* widget = widget_from(from);
+    if (widget && code == CBN_DROPDOWN && widget->control.kind() == Kind::ComboBox) {
+        fit_drop_down(widget->hwnd, dpi_);
+    }
     if (!widget || muted_ > 0) return;
     Control& control = widget->control;
     switch (control.kind()) {

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """The real Zorvan-Report on small rooms in fresh folders: the Linux program
 directly, or the Windows program under Wine from the folder the environment's
-ZORVAN_WINDOWS_BIN_DIR names (without it the run ends with the skip status 77).
+ZORVAN_WINDOWS_BIN_DIR names, or with --x86 the 32-bit one (in Wine's 32-bit
+prefix) from ZORVAN_WINDOWS_X86_BIN_DIR (without it the run ends with the skip
+status 77).
 Its table is read back with the csv module, its page with html.parser and, in a
 browser, with headless Chromium.
 
     report_program_test.py --linux PROGRAM
-    report_program_test.py --windows WINE_RUN
+    report_program_test.py --windows WINE_RUN [--x86]
 """
 import argparse
 import csv
@@ -54,10 +56,10 @@ PROGRAM = None  # the Program under test, set at start
 
 
 class Room:
-    """A fresh folder with a Cyrillic name holding the record files."""
+    """A fresh folder holding the record files, by default with a Cyrillic name."""
 
-    def __init__(self):
-        self.folder = tempfile.mkdtemp(prefix="перепись-")
+    def __init__(self, prefix="перепись-"):
+        self.folder = tempfile.mkdtemp(prefix=prefix)
 
     def close(self):
         shutil.rmtree(self.folder, ignore_errors=True)
@@ -65,11 +67,11 @@ class Room:
     def path(self, name):
         return os.path.join(self.folder, name)
 
-    def write(self, name, data, age_seconds=0):
+    def write(self, name, data, age_seconds=0, written_at=None):
         with open(self.path(name), "wb") as file:
             file.write(data)
-        if age_seconds:
-            then = time.time() - age_seconds
+        if age_seconds or written_at:
+            then = written_at or time.time() - age_seconds
             os.utime(self.path(name), (then, then))
 
     def read(self, name):
@@ -145,8 +147,8 @@ class ReportTest(unittest.TestCase):
         for room in self.rooms:
             room.close()
 
-    def room(self):
-        self.rooms.append(Room())
+    def room(self, prefix="перепись-"):
+        self.rooms.append(Room(prefix))
         return self.rooms[-1]
 
     def test_counts_the_room_into_table_and_page(self):
@@ -191,6 +193,32 @@ class ReportTest(unittest.TestCase):
         strays = table_headed(page, "Название")
         self.assertEqual(strays[1:], [["Old", "1", "2"], ["герои меча и магии", "1", "4"]])
 
+    def test_share_just_below_a_half_rounds_down(self):
+        # 23 of 40 is 57.49999999999999 in double precision.
+        room = self.room()
+        room.write("config-s.zrx", cp1251_lines("Doom"))
+        for computer in range(1, 24):
+            room.write(f"result{computer}.zrx", cp1251_lines("Doom"))
+        status, _, err = PROGRAM.run(room.folder, "40")
+        self.assertEqual(status, 0, err)
+        self.assertEqual(read_csv(room.read("census.csv"))[1][-2:], ["23", "57"])
+        by_share = table_headed(parse_page(room.read("census.html")), "Игра")
+        self.assertEqual(by_share[1][1:3], ["23/40", "57%"])
+
+    def test_file_dates_after_2038(self):
+        # Noon UTC, so the same dates in every time zone; computer 1's file is
+        # three days older than the newest and listed with its date.
+        room = self.room()
+        room.write("config-s.zrx", cp1251_lines("Doom"))
+        newest = 2223460800  # 16.06.2040
+        room.write("result1.zrx", cp1251_lines("Doom"), written_at=newest - 3 * 24 * 3600)
+        room.write("result2.zrx", cp1251_lines("Doom"), written_at=newest)
+        status, _, err = PROGRAM.run(room.folder, "2")
+        self.assertEqual(status, 0, err)
+        lacking = table_headed(parse_page(room.read("census.html")), "Компьютер")
+        self.assertEqual([row[:2] for row in lacking[1:]], [["1", "старые данные"]])
+        self.assertTrue(lacking[1][2].startswith("13.06.2040 "), lacking[1])
+
     def test_no_computers(self):
         room = self.room()
         room.write("config-s.zrx", cp1251_lines("Doom"))
@@ -200,6 +228,20 @@ class ReportTest(unittest.TestCase):
         self.assertEqual(rows, [["Игра", "Компьютеров", "Доля, %"], ["Doom", "0", "0"]])
         summary = {row[0]: row[1] for row in parse_page(room.read("census.html")).tables[0]}
         self.assertEqual(summary["Компьютеров в классе"], "0")
+
+    def test_a_folder_code_page_1251_cannot_hold(self):
+        for prefix in ("Müller-", "日本-"):
+            with self.subTest(prefix):
+                room = self.room(prefix)
+                room.write("config-s.zrx", cp1251_lines("Doom"))
+                status, out, err = PROGRAM.run(room.folder, "0")
+                self.assertEqual(status, 0, err)
+                shown = out.splitlines()
+                self.assertEqual(len(shown), 2, out)
+                for line, name in zip(shown, ("census.html", "census.csv")):
+                    self.assertIn(os.path.basename(room.folder), line)  # the name, whole
+                    self.assertTrue(line.endswith(name), line)
+                self.assertEqual(read_csv(room.read("census.csv"))[1], ["Doom", "0", "0"])
 
     def test_refusals_leave_the_old_report(self):
         old = {"census.html": b"old page", "census.csv": b"old table"}
@@ -340,12 +382,13 @@ SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this test
 def program_under_test(args):
     if args.linux:
         return Program("Linux", args.linux, [])
-    folder = os.environ.get("ZORVAN_WINDOWS_BIN_DIR", "")
+    variable = "ZORVAN_WINDOWS_X86_BIN_DIR" if args.x86 else "ZORVAN_WINDOWS_BIN_DIR"
+    folder = os.environ.get(variable, "")
     built = os.path.join(folder, "Zorvan-Report.exe")
     if not folder or not os.path.exists(built):
-        print("ZORVAN_WINDOWS_BIN_DIR names no folder with Zorvan-Report.exe", file=sys.stderr)
+        print(variable, "names no folder with Zorvan-Report.exe", file=sys.stderr)
         sys.exit(SKIPPED)
-    return Program("Windows", built, [args.windows])
+    return Program("Windows", built, [args.windows] + (["--x86"] if args.x86 else []))
 
 
 if __name__ == "__main__":
@@ -353,6 +396,7 @@ if __name__ == "__main__":
     which = parser.add_mutually_exclusive_group(required=True)
     which.add_argument("--linux", metavar="PROGRAM")
     which.add_argument("--windows", metavar="WINE_RUN")
+    parser.add_argument("--x86", action="store_true", help="the 32-bit Windows program")
     args, rest = parser.parse_known_args()
     PROGRAM = program_under_test(args)
     unittest.main(argv=[sys.argv[0]] + rest)

@@ -22,7 +22,7 @@ TEST(Room, ReadsTheGamesListAndEveryFindingsFileThatIsThere) {
     room.write_lines("result3.zrx", {"Doom"});
     room.make_folder("result2.zrx");  // a folder is no findings file
 
-    const RoomReading reading = read_room(room.fs_path(), 3);
+    const RoomReading reading = read_room(room.native(), 3);
     ASSERT_EQ(reading.problem, RoomReading::Problem::None);
     const Census& census = *reading.census;
     EXPECT_EQ(census.games[0].count, 2);
@@ -53,9 +53,9 @@ TEST(Room, NamesTheFileItCouldNotRead) {
             unreadable.emplace(room.fs_path("result2.zrx"));
             ASSERT_TRUE(unreadable->made()) << row.name;
         }
-        const RoomReading reading = read_room(room.fs_path(), 2);
+        const RoomReading reading = read_room(room.native(), 2);
         EXPECT_EQ(reading.problem, row.problem) << row.name;
-        EXPECT_EQ(reading.path, room.fs_path(row.path)) << row.name;
+        EXPECT_EQ(reading.path, room.native(row.path)) << row.name;
         EXPECT_FALSE(reading.census) << row.name;
     }
 }

@@ -25,7 +25,7 @@ TEST_F(StartupTest, RoomOfTwelveListsMissingComputersCatalogueAndNumbers) {
               (Lines{" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", " 10", " 11", " 12"}));
     EXPECT_EQ(w.number.text(), " ");
     EXPECT_EQ(w.List1.items(), (Lines{"Doom", "Quake"}));
-    const auto date = modification_date_text(path_of("config-s.zrx"));
+    const auto date = modification_date_text(native_path_of("config-s.zrx"));
     ASSERT_TRUE(date.has_value());
     EXPECT_EQ(w.lab1.text(), record_line(" 2") + "config-s.zrx" + cp1251(" создан ") + *date);
     EXPECT_FALSE(w.find2.enabled());

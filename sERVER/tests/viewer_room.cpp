@@ -27,8 +27,7 @@ bool ViewerTest::make_unreadable(const std::string& name) {
 }
 
 Form1& ViewerTest::start(const std::string& argument_text, const std::string& logo_address) {
-    window_ =
-        std::make_unique<Form1>(fakes_.services, room_.fs_path(), argument_text, logo_address);
+    window_ = std::make_unique<Form1>(fakes_.services, room_.native(), argument_text, logo_address);
     window_->form().load();
     return *window_;
 }

@@ -24,6 +24,7 @@ class ViewerTest : public ::testing::Test {
     const std::string& folder() const { return room_.path(); }
     std::string path_of(const std::string& name) const { return room_.path(name); }
     std::filesystem::path fs_path_of(const std::string& name) const { return room_.fs_path(name); }
+    Path native_path_of(const std::string& name) const { return room_.native(name); }
 
     // Each line followed by CR LF.
     void write_lines(const std::string& name, const Lines& lines) {

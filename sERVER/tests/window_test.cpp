@@ -9,6 +9,7 @@
 #include "sERVER/logo_picture.h"
 #include "viewer_room.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/native_path.h"
 
 namespace zorvan::server::testing {
 namespace {
@@ -35,7 +36,7 @@ std::string settings_of(const forms::Appearance& look) {
 
 TEST(ViewerWindow, HoldsTheControlsOfItsTableInTheirPlaces) {
     forms::testing::FakeServices fakes;
-    Form1 window(fakes.services, "folder", "0", "");
+    Form1 window(fakes.services, native_path("folder"), "0", "");
     const forms::Form& form = window.form();
     EXPECT_EQ(form.name(), "Form1");
     EXPECT_EQ(form.text(), "Zorvan-Server");

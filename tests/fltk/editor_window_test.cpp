@@ -29,7 +29,7 @@ class EditorOnScreen : public ::testing::Test {
         if (!missing.empty()) GTEST_SKIP() << missing;
         room.write("config-s.zrx", games_list);
         room.write("config-c.zrx", scan_list);
-        editor = std::make_unique<zorvan::config::Форма1>(fakes.services, room.fs_path());
+        editor = std::make_unique<zorvan::config::Форма1>(fakes.services, room.native());
         editor->form().load();
         screen = std::make_unique<ShownForm>(editor->form());
         ASSERT_TRUE(screen->ready());

@@ -33,7 +33,7 @@ class ViewerOnScreen : public ::testing::Test {
         room.write_lines("config-s.zrx", {"Doom", "Quake", "DOOM II", cp1251("Тетрис")});
         room.write_lines("result1.zrx", {"Doom", cp1251("Тетрис")});
         room.write_lines("result2.zrx", {"DOOM II", "Doom"});
-        viewer = std::make_unique<zorvan::server::Form1>(fakes.services, room.fs_path(), "3", "");
+        viewer = std::make_unique<zorvan::server::Form1>(fakes.services, room.native(), "3", "");
         viewer->form().load();
         screen = std::make_unique<ShownForm>(viewer->form());
         ASSERT_TRUE(screen->ready());

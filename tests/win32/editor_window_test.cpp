@@ -21,7 +21,7 @@ class EditorWindowTest : public ::testing::Test {
     void SetUp() override {
         folder.write("config-s.zrx", games_list);
         folder.write("config-c.zrx", scan_list);
-        editor = std::make_unique<Форма1>(fakes.services, folder.fs_path());
+        editor = std::make_unique<Форма1>(fakes.services, folder.native());
         window = std::make_unique<ShownWindow>(editor->form());
         if (!window->shown()) GTEST_SKIP() << "Wine cannot make windows here (no X display?)";
     }

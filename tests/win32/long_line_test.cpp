@@ -21,7 +21,7 @@ TEST(LongLineWin32, ViewerListsAndSearchesALongLine) {
     room.write_lines("config-s.zrx", {long_line, "Doom"});
     room.write_lines("result1.zrx", {"Doom", long_line});
     forms::testing::FakeServices fakes;
-    Form1 viewer(fakes.services, room.fs_path(), "1", "");
+    Form1 viewer(fakes.services, room.native(), "1", "");
     ShownWindow window(viewer.form());
     if (!window.shown()) GTEST_SKIP() << "Wine cannot make windows here (no X display?)";
 

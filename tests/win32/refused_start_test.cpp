@@ -17,28 +17,30 @@ std::wstring built_viewer() {
     return forms::win32::wide_text(path);
 }
 
+struct DialogSearch {
+    DWORD process;
+    HWND found = nullptr;
+};
+
+// EnumWindows' callback: stops at the process's first shown dialog box.
+BOOL CALLBACK take_dialog_of_process(HWND window, LPARAM data) {
+    auto& wanted = *reinterpret_cast<DialogSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (owner != wanted.process || std::wstring(name) != L"#32770" || !IsWindowVisible(window)) {
+        return TRUE;
+    }
+    wanted.found = window;
+    return FALSE;
+}
+
 // The first shown dialog box of the process, waited for a few seconds.
 HWND wait_for_dialog_of(DWORD process) {
-    struct Search {
-        DWORD process;
-        HWND found = nullptr;
-    } search{process};
+    DialogSearch search{process};
     for (int attempt = 0; attempt < 400 && !search.found; ++attempt) {
-        EnumWindows(
-            [](HWND window, LPARAM data) {
-                auto& wanted = *reinterpret_cast<Search*>(data);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                wchar_t name[16] = {};
-                GetClassNameW(window, name, 16);
-                if (owner != wanted.process || std::wstring(name) != L"#32770" ||
-                    !IsWindowVisible(window)) {
-                    return TRUE;
-                }
-                wanted.found = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
+        EnumWindows(take_dialog_of_process, reinterpret_cast<LPARAM>(&search));
         if (!search.found) Sleep(25);
     }
     return search.found;

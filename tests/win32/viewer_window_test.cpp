@@ -24,7 +24,7 @@ class ViewerWindowTest : public ::testing::Test {
         room.write_lines("config-s.zrx", {"Doom", "Quake", "DOOM II", cp1251("Тетрис")});
         room.write_lines("result1.zrx", {"Doom", cp1251("Тетрис")});
         room.write_lines("result3.zrx", {"Doom", "Quake"});
-        viewer = std::make_unique<Form1>(fakes.services, room.fs_path(), "3", "");
+        viewer = std::make_unique<Form1>(fakes.services, room.native(), "3", "");
         window = std::make_unique<ShownWindow>(viewer->form());
         if (!window->shown()) GTEST_SKIP() << "Wine cannot make windows here (no X display?)";
     }

@@ -2,10 +2,10 @@
 // The editor's games list and scan list, held open for appending from its
 // start-up to its end. A record goes into both whole or into neither.
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 
 #include "zorvan/line_io.h"
+#include "zorvan/path.h"
 #include "zorvan/record_files.h"
 
 namespace zorvan {
@@ -14,11 +14,11 @@ class AppendedList {
   public:
     // Opens for appending; the file is created when missing. Only a plain file
     // is taken (never a FIFO, a device or a link to one).
-    bool open(const std::filesystem::path& path);
+    bool open(const Path& path);
     // The list is open, and its path still names the file it holds; when not
     // (removed, renamed over, replaced), the file now at the path is opened.
     bool still_at_path();
-    const std::filesystem::path& path() const { return path_; }
+    const Path& path() const { return path_; }
     LineWriter& writer() { return writer_; }
 
     void mark();  // remembers the list's length now
@@ -29,7 +29,7 @@ class AppendedList {
     void cut_back();  // back to the marked length, then appending again
 
   private:
-    std::filesystem::path path_;
+    Path path_;
     LineWriter writer_;
     std::optional<std::uint64_t> marked_length_;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // Whether a path names a plain file, and how the file system spells its name.
-#include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "zorvan/path.h"
 
 namespace zorvan {
 
@@ -25,14 +26,7 @@ struct Lookup {
 Lookup file_lookup(std::string_view path);
 
 // A path of the program's own files, in the system's own form.
-Lookup file_lookup(const std::filesystem::path& path);
-// (These keep a code page 1251 text from ever being taken for such a path.)
-inline Lookup file_lookup(const std::string& cp1251_path) {
-    return file_lookup(std::string_view(cp1251_path));
-}
-inline Lookup file_lookup(const char* cp1251_path) {
-    return file_lookup(std::string_view(cp1251_path));
-}
+Lookup file_lookup(const Path& path);
 
 // The same answer without the name's spelling, for callers that only ask
 // whether the file is there (the scanner): one attribute query per path.

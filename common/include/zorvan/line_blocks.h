@@ -4,9 +4,10 @@
 // has begun, so a file ending in CR LF has no empty line after it.
 #include <cstddef>
 #include <cstdio>
-#include <filesystem>
 #include <string_view>
 #include <vector>
+
+#include "zorvan/path.h"
 
 namespace zorvan {
 
@@ -25,7 +26,7 @@ class LineBlocks {
     LineBlocks& operator=(const LineBlocks&) = delete;
 
     // Opens only a plain file, without blocking; false for anything else.
-    bool open(const std::filesystem::path& path);
+    bool open(const Path& path);
     bool is_open() const { return file_ != nullptr; }
     // The next run into `lines`, valid until the next call; false at the end
     // of the file or on a read error.

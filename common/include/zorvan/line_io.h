@@ -2,12 +2,12 @@
 // Reading and writing text files line by line (code page 1251 bytes).
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "zorvan/line_blocks.h"
+#include "zorvan/path.h"
 
 namespace zorvan {
 
@@ -19,9 +19,9 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 class LineReader {
   public:
     explicit LineReader(std::size_t block_size = LineBlocks::kBlockSize) : blocks_(block_size) {}
-    explicit LineReader(const std::filesystem::path& path) { open(path); }
+    explicit LineReader(const Path& path) { open(path); }
 
-    bool open(const std::filesystem::path& path);  // false when the file cannot be opened
+    bool open(const Path& path);  // false when the file cannot be opened
     bool is_open() const { return blocks_.is_open(); }
     // Next line into `line`; false at end of file or on a read error. The
     // view stays valid until the next call.
@@ -45,10 +45,10 @@ class LineWriter {
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
 
-    bool open(const std::filesystem::path& path, Mode mode);
+    bool open(const Path& path, Mode mode);
     bool is_open() const { return file_ != nullptr; }
     // The open file is a plain file, and `path` still names it.
-    bool is_plain_file_at(const std::filesystem::path& path) const;
+    bool is_plain_file_at(const Path& path) const;
     bool write(std::string_view text);
     bool flush();  // to the operating system, and on to the disk
     bool close();  // true only when every write, the flush and the close succeeded
@@ -59,16 +59,16 @@ class LineWriter {
 };
 
 // Rename `from` over `to`, replacing it whole; true once the new name is on the disk.
-bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to);
+bool replace_file(const Path& from, const Path& to);
 // Removes the file `path` names itself (read-only or not), never one a link
 // there leads to; a folder, a FIFO or a device stays. False when none was removed.
-bool remove_file(const std::filesystem::path& path);
+bool remove_file(const Path& path);
 // A file's length in bytes; none when it cannot be asked.
-std::optional<std::uint64_t> file_length(const std::filesystem::path& path);
+std::optional<std::uint64_t> file_length(const Path& path);
 // Cuts an existing file back to `length` bytes.
-bool cut_file(const std::filesystem::path& path, std::uint64_t length);
+bool cut_file(const Path& path, std::uint64_t length);
 // The last `count` bytes of a plain file (all of a shorter one); none when it
 // cannot be read.
-std::optional<std::string> file_end(const std::filesystem::path& path, std::size_t count);
+std::optional<std::string> file_end(const Path& path, std::size_t count);
 
 }  // namespace zorvan

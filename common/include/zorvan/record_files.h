@@ -1,11 +1,11 @@
 #pragma once
 // The four record files that pass between the programs.
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "zorvan/line_io.h"
+#include "zorvan/path.h"
 
 namespace zorvan {
 
@@ -17,11 +17,10 @@ inline constexpr std::string_view kFindingsName = "result.zrx";
 std::string computer_findings_name(std::int64_t computer);
 
 // Where the record files lie in a program folder.
-std::filesystem::path games_list_path(const std::filesystem::path& program_folder);
-std::filesystem::path scan_list_path(const std::filesystem::path& program_folder);
-std::filesystem::path findings_path(const std::filesystem::path& program_folder);
-std::filesystem::path computer_findings_path(const std::filesystem::path& program_folder,
-                                             std::int64_t computer);
+Path games_list_path(const Path& program_folder);
+Path scan_list_path(const Path& program_folder);
+Path findings_path(const Path& program_folder);
+Path computer_findings_path(const Path& program_folder, std::int64_t computer);
 
 // Three lines of the scan list.
 struct ScanEntry {

@@ -2,22 +2,22 @@
 // A file replaced whole: written under a temporary name beside it ("….part")
 // and put in its place only when complete on the disk, so that a killed run,
 // a full disk or a reader copying meanwhile never sees a half-written file.
-#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "zorvan/path.h"
 #include "zorvan/staged_file.h"
 
 namespace zorvan {
 
 class ReplacedFile {
   public:
-    explicit ReplacedFile(std::filesystem::path path);
+    explicit ReplacedFile(Path path);
     ~ReplacedFile();  // a file not put in place is thrown away; the old one stays
     ReplacedFile(const ReplacedFile&) = delete;
     ReplacedFile& operator=(const ReplacedFile&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    const Path& path() const { return path_; }
     // False when the file may not be replaced (a folder, a read-only file) or
     // no temporary file can be made. What holds the temporary name is removed;
     // what cannot be (a folder, or under Wine a link) stays, and the file is
@@ -37,8 +37,8 @@ class ReplacedFile {
     bool stage_under_fresh_name();
     bool store_pending();
 
-    std::filesystem::path path_;
-    std::filesystem::path temporary_path_;
+    Path path_;
+    Path temporary_path_;
     StagedFile file_;
     std::string pending_;  // text not yet handed to the system
     bool open_ = false;

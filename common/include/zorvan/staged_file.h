@@ -2,8 +2,9 @@
 // The operating system's side of a file written under a temporary name: every
 // write lands whole or is reported.
 #include <cstdint>
-#include <filesystem>
 #include <string_view>
+
+#include "zorvan/path.h"
 
 namespace zorvan {
 
@@ -17,9 +18,9 @@ class StagedFile {
     // A new file: a file or link left under the name is removed first (a
     // link itself, never what it leads to), and nothing is followed or written
     // through.
-    bool create(const std::filesystem::path& path);
+    bool create(const Path& path);
     // A new file under a name nothing holds yet; whatever stands there stays.
-    bool create_new(const std::filesystem::path& path);
+    bool create_new(const Path& path);
     bool write_all(std::string_view bytes);
     // True only when the data reached the disk and the close succeeded; the
     // file is closed either way.
@@ -27,7 +28,7 @@ class StagedFile {
     void close();  // without syncing; for a file that is to be thrown away
     // `path` names the file this one made (the same device and inode, or
     // volume and file ID), not a link or a file put there since.
-    bool is_at(const std::filesystem::path& path) const;
+    bool is_at(const Path& path) const;
 
   private:
     std::intptr_t handle_ = -1;               // a POSIX descriptor or a Win32 HANDLE
@@ -36,6 +37,6 @@ class StagedFile {
 
 // True when `path` names nothing yet, or a plain file this process may write:
 // what a file must allow before a run may put a new one in its place.
-bool may_replace(const std::filesystem::path& path);
+bool may_replace(const Path& path);
 
 }  // namespace zorvan

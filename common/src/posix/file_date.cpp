@@ -30,7 +30,7 @@ bool is_plain_locale(const std::string& name) {
 
 }  // namespace
 
-std::optional<std::int64_t> modification_seconds(const std::filesystem::path& file) {
+std::optional<std::int64_t> modification_seconds(const Path& file) {
     const std::string& path = file.native();
     if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
     struct stat info {};
@@ -38,7 +38,7 @@ std::optional<std::int64_t> modification_seconds(const std::filesystem::path& fi
     return static_cast<std::int64_t>(info.st_mtime);
 }
 
-std::optional<std::string> modification_date_text(const std::filesystem::path& file) {
+std::optional<std::string> modification_date_text(const Path& file) {
     const std::optional<std::int64_t> seconds = modification_seconds(file);
     if (!seconds) return std::nullopt;
     const std::time_t written = static_cast<std::time_t>(*seconds);

@@ -53,7 +53,7 @@ Lookup::Answer file_presence(std::string_view path) {
     return presence(path);
 }
 
-Lookup file_lookup(const std::filesystem::path& file) {
+Lookup file_lookup(const Path& file) {
     const std::string& path = file.native();
     if (path.empty()) return {Answer::Empty, {}};
     if (path.find('\0') != std::string::npos) return {Answer::Failed, {}};

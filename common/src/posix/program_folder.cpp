@@ -21,14 +21,14 @@ std::string executable_path() {
 
 }  // namespace
 
-std::filesystem::path program_folder() {
+Path program_folder() {
     const std::string path = executable_path();
     const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos || slash == 0) return "/";
-    return path.substr(0, slash);
+    if (slash == std::string::npos || slash == 0) return Path("/");
+    return Path(path.substr(0, slash));
 }
 
-bool is_root_folder(const std::filesystem::path& folder) {
+bool is_root_folder(const Path& folder) {
     return folder.native() == "/";
 }
 

@@ -10,7 +10,7 @@
 
 namespace zorvan {
 
-bool StagedFile::create(const std::filesystem::path& path) {
+bool StagedFile::create(const Path& path) {
     // A link, FIFO or file left under the name goes first (unlink never
     // follows a link); a folder stays, and the create then fails.
     const auto name = system_path(path);
@@ -19,7 +19,7 @@ bool StagedFile::create(const std::filesystem::path& path) {
 }
 
 // The exclusive create fails rather than follow anything.
-bool StagedFile::create_new(const std::filesystem::path& path) {
+bool StagedFile::create_new(const Path& path) {
     close();
     const auto name = system_path(path);
     if (!name) return false;
@@ -61,14 +61,14 @@ void StagedFile::close() {
     handle_ = -1;
 }
 
-bool StagedFile::is_at(const std::filesystem::path& path) const {
+bool StagedFile::is_at(const Path& path) const {
     const auto name = system_path(path);
     struct stat info {};
     return name && ::lstat(name->c_str(), &info) == 0 && info.st_dev == device_ &&
            info.st_ino == file_id_;
 }
 
-bool may_replace(const std::filesystem::path& path) {
+bool may_replace(const Path& path) {
     const auto name = system_path(path);
     if (!name) return false;
     const int fd = open_descriptor(*name, O_WRONLY);

@@ -12,7 +12,7 @@
 
 namespace zorvan {
 
-std::optional<std::string> system_path(const std::filesystem::path& path) {
+std::optional<std::string> system_path(const Path& path) {
     const std::string& name = path.native();
     if (name.empty() || name.find('\0') != std::string::npos) return std::nullopt;
     return name;
@@ -44,7 +44,7 @@ std::FILE* stream_of(int fd, const char* mode) {
 
 }  // namespace
 
-std::FILE* open_for_reading(const std::filesystem::path& path) {
+std::FILE* open_for_reading(const Path& path) {
     const auto name = system_path(path);
     if (!name) return nullptr;
     const int fd = open_descriptor(*name, O_RDONLY);
@@ -56,7 +56,7 @@ std::FILE* open_for_reading(const std::filesystem::path& path) {
     return stream_of(fd, "rb");
 }
 
-std::FILE* open_for_writing(const std::filesystem::path& path, bool append) {
+std::FILE* open_for_writing(const Path& path, bool append) {
     const auto name = system_path(path);
     if (!name) return nullptr;
     const int fd = open_descriptor(*name, O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC));
@@ -92,33 +92,33 @@ bool is_plain_file(std::FILE* file) {
     return is_plain_file(fileno(file));
 }
 
-bool names_open_file(const std::filesystem::path& path, std::FILE* file) {
+bool names_open_file(const Path& path, std::FILE* file) {
     struct stat named {
     }, open{};
     return stat(path.c_str(), &named) == 0 && fstat(fileno(file), &open) == 0 &&
            named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
-bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to) {
+bool replace_file(const Path& from, const Path& to) {
     const auto source = system_path(from);
     const auto target = system_path(to);
     return source && target && std::rename(source->c_str(), target->c_str()) == 0 &&
            sync_folder_of(*target);
 }
 
-bool remove_file(const std::filesystem::path& path) {
+bool remove_file(const Path& path) {
     const auto name = system_path(path);
     return name && ::unlink(name->c_str()) == 0;
 }
 
-std::optional<std::uint64_t> file_length(const std::filesystem::path& path) {
+std::optional<std::uint64_t> file_length(const Path& path) {
     const auto name = system_path(path);
     struct stat info {};
     if (!name || ::stat(name->c_str(), &info) != 0) return std::nullopt;
     return static_cast<std::uint64_t>(info.st_size);
 }
 
-bool cut_file(const std::filesystem::path& path, std::uint64_t length) {
+bool cut_file(const Path& path, std::uint64_t length) {
     const auto name = system_path(path);
     return name && ::truncate(name->c_str(), static_cast<off_t>(length)) == 0;
 }

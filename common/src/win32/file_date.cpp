@@ -7,7 +7,7 @@
 namespace zorvan {
 namespace {
 
-std::optional<FILETIME> written_at(const std::filesystem::path& file) {
+std::optional<FILETIME> written_at(const Path& file) {
     const std::wstring& path = file.native();
     if (path.empty() || path.find(L'\0') != std::wstring::npos) return std::nullopt;
     WIN32_FILE_ATTRIBUTE_DATA data{};
@@ -15,7 +15,7 @@ std::optional<FILETIME> written_at(const std::filesystem::path& file) {
     return data.ftLastWriteTime;
 }
 
-std::optional<SYSTEMTIME> local_modification_time(const std::filesystem::path& file) {
+std::optional<SYSTEMTIME> local_modification_time(const Path& file) {
     const std::optional<FILETIME> written = written_at(file);
     if (!written) return std::nullopt;
     SYSTEMTIME universal{};
@@ -30,7 +30,7 @@ std::optional<SYSTEMTIME> local_modification_time(const std::filesystem::path& f
 }  // namespace
 
 // FILETIME counts 100 ns steps from 1601-01-01 UTC.
-std::optional<std::int64_t> modification_seconds(const std::filesystem::path& file) {
+std::optional<std::int64_t> modification_seconds(const Path& file) {
     const std::optional<FILETIME> written = written_at(file);
     if (!written) return std::nullopt;
     constexpr std::int64_t kSteps = 10'000'000, kFrom1601To1970 = 11'644'473'600;
@@ -39,7 +39,7 @@ std::optional<std::int64_t> modification_seconds(const std::filesystem::path& fi
     return steps / kSteps - kFrom1601To1970;
 }
 
-std::optional<std::string> modification_date_text(const std::filesystem::path& file) {
+std::optional<std::string> modification_date_text(const Path& file) {
     const std::optional<SYSTEMTIME> time = local_modification_time(file);
     if (!time) return std::nullopt;
     wchar_t text[128];

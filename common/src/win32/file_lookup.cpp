@@ -77,7 +77,7 @@ Lookup file_lookup(std::string_view path) {
 
 // The program's own files: a path the system made, so only a wildcard (which
 // FindFirstFileW would read as a pattern) or a NUL is refused before asking.
-Lookup file_lookup(const std::filesystem::path& file) {
+Lookup file_lookup(const Path& file) {
     const std::wstring& path = file.native();
     if (path.empty()) return {Answer::Empty, {}};
     if (path.find_first_of(std::wstring_view(L"*?\0", 3)) != std::wstring::npos) {

@@ -21,17 +21,17 @@ std::wstring executable_path() {
 
 }  // namespace
 
-std::filesystem::path program_folder() {
+Path program_folder() {
     const std::wstring path = executable_path();
     const std::size_t backslash = path.rfind(L'\\');
-    if (backslash == std::wstring::npos) return path;
+    if (backslash == std::wstring::npos) return Path(path);
     std::wstring folder = path.substr(0, backslash);
     if (folder.size() == 2 && folder[1] == L':')
         folder += L'\\';  // a drive root keeps its backslash
-    return folder;
+    return Path(std::move(folder));
 }
 
-bool is_root_folder(const std::filesystem::path& folder) {
+bool is_root_folder(const Path& folder) {
     const std::wstring& text = folder.native();
     if (text.size() != 3 || text[1] != L':' || text[2] != L'\\') return false;
     const wchar_t drive = text[0];

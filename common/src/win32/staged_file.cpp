@@ -18,13 +18,13 @@ HANDLE as_handle(std::intptr_t handle) {
 
 // A file left under the name goes first, a read-only one too; a folder, a
 // FIFO or a link stays (see remove_file), and the create then fails.
-bool StagedFile::create(const std::filesystem::path& path) {
+bool StagedFile::create(const Path& path) {
     remove_file(path);
     return create_new(path);
 }
 
 // The exclusive create opens no reparse point it might meet.
-bool StagedFile::create_new(const std::filesystem::path& path) {
+bool StagedFile::create_new(const Path& path) {
     close();
     const std::wstring& name = path.native();
     if (name.find(L'\0') != std::wstring::npos) return false;
@@ -70,7 +70,7 @@ void StagedFile::close() {
     handle_ = -1;
 }
 
-bool StagedFile::is_at(const std::filesystem::path& path) const {
+bool StagedFile::is_at(const Path& path) const {
     const HANDLE named = CreateFileW(
         path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
@@ -83,7 +83,7 @@ bool StagedFile::is_at(const std::filesystem::path& path) const {
     return same;
 }
 
-bool may_replace(const std::filesystem::path& path) {
+bool may_replace(const Path& path) {
     const std::wstring& native = path.native();
     if (native.find(L'\0') != std::wstring::npos) return false;
     const DWORD attributes = GetFileAttributesW(native.c_str());

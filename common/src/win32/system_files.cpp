@@ -20,13 +20,13 @@ bool same_file(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMA
            a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
 }
 
-bool usable_path(const std::filesystem::path& path) {
+bool usable_path(const Path& path) {
     return !path.empty() && path.native().find(L'\0') == std::wstring::npos;
 }
 
 }  // namespace
 
-std::FILE* open_for_reading(const std::filesystem::path& path) {
+std::FILE* open_for_reading(const Path& path) {
     if (!usable_path(path)) return nullptr;
     std::FILE* file = _wfsopen(path.c_str(), L"rb", _SH_DENYNO);
     // Device names such as CON or COM1 open too; reading them could wait forever.
@@ -37,7 +37,7 @@ std::FILE* open_for_reading(const std::filesystem::path& path) {
     return file;
 }
 
-std::FILE* open_for_writing(const std::filesystem::path& path, bool append) {
+std::FILE* open_for_writing(const Path& path, bool append) {
     if (!usable_path(path)) return nullptr;
     return _wfsopen(path.c_str(), append ? L"ab" : L"wb", _SH_DENYNO);
 }
@@ -59,7 +59,7 @@ bool is_plain_file(std::FILE* file) {
            (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-bool names_open_file(const std::filesystem::path& path, std::FILE* file) {
+bool names_open_file(const Path& path, std::FILE* file) {
     if (!usable_path(path)) return false;
     // Opened for no access at all: it only asks which file the name holds.
     const HANDLE named =
@@ -74,7 +74,7 @@ bool names_open_file(const std::filesystem::path& path, std::FILE* file) {
     return same;
 }
 
-bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to) {
+bool replace_file(const Path& from, const Path& to) {
     if (!usable_path(from) || !usable_path(to)) return false;
     return MoveFileExW(from.c_str(), to.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
@@ -111,17 +111,21 @@ std::optional<std::wstring> final_path(const std::wstring& name) {
 // The open file is a plain file on a disk and the one `name` itself names:
 // its path is its folder's path and its own name, not the end of a link (Wine
 // shows a Unix symbolic link as the file it leads to, with no mark of a link).
-bool is_plain_file_named(HANDLE file, const std::filesystem::path& name) {
+bool is_plain_file_named(HANDLE file, const Path& name) {
     BY_HANDLE_FILE_INFORMATION info{};
     if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return false;
+    const std::wstring& whole = name.native();
+    const std::size_t separator = whole.find_last_of(L"\\/");
+    const bool in_folder = separator != std::wstring::npos;
     const std::optional<std::wstring> path = final_path(file);
+    // The folder with its separator, so that a drive's root stays one.
     std::optional<std::wstring> folder =
-        final_path(name.has_parent_path() ? name.parent_path().native() : L".");
+        final_path(in_folder ? whole.substr(0, separator + 1) : L".");
     if (!path || !folder) return false;
-    if (folder->ends_with(L'\\')) folder->pop_back();  // a drive's root
-    const std::wstring expected = *folder + L"\\" + name.filename().native();
+    if (folder->ends_with(L'\\')) folder->pop_back();
+    const std::wstring expected = *folder + L"\\" + whole.substr(in_folder ? separator + 1 : 0);
     return CompareStringOrdinal(path->c_str(), static_cast<int>(path->size()), expected.c_str(),
                                 static_cast<int>(expected.size()), TRUE) == CSTR_EQUAL;
 }
@@ -144,7 +148,7 @@ bool remove_open_file(HANDLE file) {
 
 // Opened without following a reparse point, so a Windows link is removed
 // itself; a Unix link under Wine is left, with what it leads to.
-bool remove_file(const std::filesystem::path& path) {
+bool remove_file(const Path& path) {
     if (!usable_path(path)) return false;
     const HANDLE file =
         CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
@@ -155,14 +159,14 @@ bool remove_file(const std::filesystem::path& path) {
     return CloseHandle(file) && removed;
 }
 
-std::optional<std::uint64_t> file_length(const std::filesystem::path& path) {
+std::optional<std::uint64_t> file_length(const Path& path) {
     WIN32_FILE_ATTRIBUTE_DATA info{};
     if (!usable_path(path) || !GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &info))
         return std::nullopt;
     return (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
 }
 
-bool cut_file(const std::filesystem::path& path, std::uint64_t length) {
+bool cut_file(const Path& path, std::uint64_t length) {
     if (!usable_path(path)) return false;
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -78,7 +78,7 @@ TEST_F(PosixLookup, SocketIsNoFile) {
 TEST_F(PosixLookup, CyrillicNameIsConverted) {
     const std::string name = cp1251("Игра.exe");
     LineWriter writer;
-    ASSERT_TRUE(writer.open(folder.fs_path(name), LineWriter::Mode::Write));
+    ASSERT_TRUE(writer.open(folder.native(name), LineWriter::Mode::Write));
     ASSERT_TRUE(writer.close());
     const Lookup lookup = file_lookup(folder.path(name));
     EXPECT_TRUE(lookup.found());

@@ -20,7 +20,7 @@ namespace zorvan {
 namespace {
 
 TEST(ProgramFolder, IsTheExecutablesFolderNotTheWorkingOne) {
-    const std::filesystem::path folder = program_folder();
+    const Path folder = program_folder();
     const auto executable = std::filesystem::canonical("/proc/self/exe");
     EXPECT_EQ(folder.native(), executable.parent_path().native());
     const auto working = std::filesystem::current_path();
@@ -31,11 +31,12 @@ TEST(ProgramFolder, IsTheExecutablesFolderNotTheWorkingOne) {
 }
 
 TEST(ProgramFolder, RootAndJoining) {
-    EXPECT_TRUE(is_root_folder("/"));
-    EXPECT_FALSE(is_root_folder("/home"));
-    EXPECT_FALSE(is_root_folder("C:\\"));
-    EXPECT_EQ(data_file_path("/srv/census", "config-s.zrx").native(), "/srv/census/config-s.zrx");
-    EXPECT_EQ(data_file_path("/", "result7.zrx").native(), "//result7.zrx")
+    EXPECT_TRUE(is_root_folder(Path("/")));
+    EXPECT_FALSE(is_root_folder(Path("/home")));
+    EXPECT_FALSE(is_root_folder(Path("C:\\")));
+    EXPECT_EQ(data_file_path(Path("/srv/census"), "config-s.zrx").native(),
+              "/srv/census/config-s.zrx");
+    EXPECT_EQ(data_file_path(Path("/"), "result7.zrx").native(), "//result7.zrx")
         << "no test for the separator";
 }
 
@@ -48,11 +49,11 @@ TEST(ModificationDate, GivesTheDateAloneAndTheSeconds) {
     local.tm_hour = 15, local.tm_min = 35, local.tm_sec = 7, local.tm_isdst = -1;
     const utimbuf times{std::mktime(&local), std::mktime(&local)};
     ASSERT_EQ(utime(folder.path("config-s.zrx").c_str(), &times), 0);
-    EXPECT_EQ(modification_date_text(folder.path("config-s.zrx")), "15.10.2002");
-    EXPECT_EQ(modification_date_text(folder.path("missing.zrx")), std::nullopt);
-    EXPECT_EQ(modification_date_text(""), std::nullopt);
-    EXPECT_EQ(modification_seconds(folder.path("config-s.zrx")), std::mktime(&local));
-    EXPECT_EQ(modification_seconds(folder.path("missing.zrx")), std::nullopt);
+    EXPECT_EQ(modification_date_text(folder.native("config-s.zrx")), "15.10.2002");
+    EXPECT_EQ(modification_date_text(folder.native("missing.zrx")), std::nullopt);
+    EXPECT_EQ(modification_date_text(Path()), std::nullopt);
+    EXPECT_EQ(modification_seconds(folder.native("config-s.zrx")), std::mktime(&local));
+    EXPECT_EQ(modification_seconds(folder.native("missing.zrx")), std::nullopt);
 }
 
 TEST(ArgumentText, JoinsTheArgumentsWithBlanks) {
@@ -83,13 +84,13 @@ TEST(ArgumentText, JoinsTheArgumentsWithBlanks) {
 TEST(LineReader, RefusesFifosAndDevicesWithoutWaiting) {
     testing::TempFolder folder;
     ASSERT_EQ(mkfifo(folder.path("fifo").c_str(), 0600), 0);
-    EXPECT_FALSE(LineReader(folder.path("fifo")).is_open());
-    EXPECT_FALSE(LineReader("/dev/zero").is_open());
+    EXPECT_FALSE(LineReader(folder.native("fifo")).is_open());
+    EXPECT_FALSE(LineReader(Path("/dev/zero")).is_open());
 }
 
 TEST(LineWriter, ReportsAFullDisk) {
     LineWriter writer;
-    ASSERT_TRUE(writer.open("/dev/full", LineWriter::Mode::Write));
+    ASSERT_TRUE(writer.open(Path("/dev/full"), LineWriter::Mode::Write));
     writer.write("Doom");
     EXPECT_FALSE(writer.close());
 }
@@ -98,7 +99,7 @@ TEST(LineWriter, DoesNotWaitForAFifoReader) {
     testing::TempFolder folder;
     ASSERT_EQ(mkfifo(folder.path("fifo").c_str(), 0600), 0);
     LineWriter writer;
-    EXPECT_FALSE(writer.open(folder.path("fifo"), LineWriter::Mode::Write));
+    EXPECT_FALSE(writer.open(folder.native("fifo"), LineWriter::Mode::Write));
 }
 
 TEST(LineWriter, ReportsARefusedFile) {
@@ -107,7 +108,7 @@ TEST(LineWriter, ReportsARefusedFile) {
     folder.write("locked.txt", "keep");
     ASSERT_EQ(chmod(folder.path("locked.txt").c_str(), 0400), 0);
     LineWriter writer;
-    EXPECT_FALSE(writer.open(folder.path("locked.txt"), LineWriter::Mode::Write));
+    EXPECT_FALSE(writer.open(folder.native("locked.txt"), LineWriter::Mode::Write));
     EXPECT_EQ(folder.read("locked.txt"), "keep");
 }
 

@@ -121,7 +121,7 @@ TEST_F(WindowsLookup, OddPathsNeverMatch) {
 TEST_F(WindowsLookup, CyrillicNameIsConverted) {
     const std::string name = cp1251("Игра.exe");
     LineWriter writer;
-    ASSERT_TRUE(writer.open(folder.fs_path(name), LineWriter::Mode::Write));
+    ASSERT_TRUE(writer.open(folder.native(name), LineWriter::Mode::Write));
     ASSERT_TRUE(writer.close());
     const Lookup lookup = file_lookup(folder.path(cp1251("игра.EXE")));
     EXPECT_TRUE(lookup.found());

@@ -18,7 +18,7 @@ namespace zorvan {
 namespace {
 
 TEST(ProgramFolder, IsTheExecutablesFolderNotTheWorkingOne) {
-    const std::filesystem::path folder = program_folder();
+    const Path folder = program_folder();
     const auto working = std::filesystem::current_path();
     std::filesystem::current_path("C:\\");
     EXPECT_EQ(program_folder(), folder);
@@ -28,54 +28,64 @@ TEST(ProgramFolder, IsTheExecutablesFolderNotTheWorkingOne) {
 }
 
 TEST(ProgramFolder, RootAndJoining) {
-    EXPECT_TRUE(is_root_folder(L"C:\\"));
-    EXPECT_TRUE(is_root_folder(L"d:\\"));
-    EXPECT_FALSE(is_root_folder(L"C:\\Census"));
-    EXPECT_FALSE(is_root_folder(L"C:"));
-    EXPECT_FALSE(is_root_folder(L"/"));
-    EXPECT_EQ(data_file_path(L"C:\\Census", "config-s.zrx").native(), L"C:\\Census\\config-s.zrx");
-    EXPECT_EQ(data_file_path(L"C:\\", "result7.zrx").native(), L"C:\\\\result7.zrx")
+    EXPECT_TRUE(is_root_folder(Path(L"C:\\")));
+    EXPECT_TRUE(is_root_folder(Path(L"d:\\")));
+    EXPECT_FALSE(is_root_folder(Path(L"C:\\Census")));
+    EXPECT_FALSE(is_root_folder(Path(L"C:")));
+    EXPECT_FALSE(is_root_folder(Path(L"/")));
+    EXPECT_EQ(data_file_path(Path(L"C:\\Census"), "config-s.zrx").native(),
+              L"C:\\Census\\config-s.zrx");
+    EXPECT_EQ(data_file_path(Path(L"C:\\"), "result7.zrx").native(), L"C:\\\\result7.zrx")
         << "no test for the separator";
 }
 
-// Sets the file's last write to a local time of day on 15 October 2002.
-void set_local_time(const std::string& path, WORD hour) {
-    SYSTEMTIME local{2002, 10, 0, 15, hour, 35, 7, 0};
+// Sets the file's last write to 15 October of `year`, at a local time of day.
+void set_local_time(const Path& path, WORD year, WORD hour) {
+    SYSTEMTIME local{year, 10, 0, 15, hour, 35, 7, 0};
     SYSTEMTIME universal{};
     FILETIME stamp{};
     ASSERT_TRUE(TzSpecificLocalTimeToSystemTime(nullptr, &local, &universal));
     ASSERT_TRUE(SystemTimeToFileTime(&universal, &stamp));
-    const HANDLE file = CreateFileW(wide_text(path).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &stamp));
     CloseHandle(file);
 }
 
+// Either side of 2038, where a 32-bit time_t ends.
 TEST(ModificationDate, GivesTheUsersShortDateAndTheSeconds) {
-    testing::TempFolder folder;
-    folder.write("config-s.zrx", "Doom\r\n");
-    set_local_time(folder.path("config-s.zrx"), 15);
-    SYSTEMTIME day{2002, 10, 0, 15, 0, 0, 0, 0};
-    wchar_t expected[64];
-    ASSERT_GT(GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &day, nullptr, expected, 64), 0);
-    const std::optional<std::string> text = modification_date_text(folder.path("config-s.zrx"));
-    EXPECT_EQ(text, narrow_text(expected));
-    EXPECT_NE(text.value_or("").find("2002"), std::string::npos) << text.value_or("");
-    EXPECT_EQ(modification_date_text(folder.path("missing.zrx")), std::nullopt);
+    for (const WORD year : {2002, 2040}) {
+        SCOPED_TRACE(year);
+        testing::TempFolder folder;
+        folder.write("config-s.zrx", "Doom\r\n");
+        set_local_time(folder.native("config-s.zrx"), year, 15);
+        SYSTEMTIME day{year, 10, 0, 15, 0, 0, 0, 0};
+        wchar_t expected[64];
+        ASSERT_GT(GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &day, nullptr, expected, 64),
+                  0);
+        const std::optional<std::string> text =
+            modification_date_text(folder.native("config-s.zrx"));
+        EXPECT_EQ(text, narrow_text(expected));
+        EXPECT_NE(text.value_or("").find(std::to_string(year)), std::string::npos)
+            << text.value_or("");
 
-    // The seconds since 1970 read back as the same local time of day.
-    const std::optional<std::int64_t> seconds = modification_seconds(folder.path("config-s.zrx"));
-    ASSERT_TRUE(seconds);
-    const std::time_t written = static_cast<std::time_t>(*seconds);
-    std::tm local{};
-    ASSERT_EQ(localtime_s(&local, &written), 0);
-    EXPECT_EQ(local.tm_year + 1900, 2002);
-    EXPECT_EQ(local.tm_mon + 1, 10);
-    EXPECT_EQ(local.tm_mday, 15);
-    EXPECT_EQ(local.tm_hour, 15);
-    EXPECT_EQ(local.tm_min, 35);
-    EXPECT_EQ(modification_seconds(folder.path("missing.zrx")), std::nullopt);
+        // The seconds since 1970 read back as the same local time of day.
+        const std::optional<std::int64_t> seconds =
+            modification_seconds(folder.native("config-s.zrx"));
+        ASSERT_TRUE(seconds);
+        const std::time_t written = static_cast<std::time_t>(*seconds);
+        std::tm local{};
+        ASSERT_EQ(localtime_s(&local, &written), 0);
+        EXPECT_EQ(local.tm_year + 1900, year);
+        EXPECT_EQ(local.tm_mon + 1, 10);
+        EXPECT_EQ(local.tm_mday, 15);
+        EXPECT_EQ(local.tm_hour, 15);
+        EXPECT_EQ(local.tm_min, 35);
+    }
+    testing::TempFolder folder;
+    EXPECT_EQ(modification_date_text(folder.native("missing.zrx")), std::nullopt);
+    EXPECT_EQ(modification_seconds(folder.native("missing.zrx")), std::nullopt);
 }
 
 TEST(ArgumentText, IsTheTailAfterTheProgramName) {
@@ -103,7 +113,7 @@ TEST(ArgumentText, IsTheTailAfterTheProgramName) {
 }
 
 TEST(LineReader, RefusesDevices) {
-    EXPECT_FALSE(LineReader("CON").is_open());
+    EXPECT_FALSE(LineReader(Path(L"CON")).is_open());
 }
 
 }  // namespace

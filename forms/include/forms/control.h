@@ -48,7 +48,7 @@ struct Appearance {
     bool single_border = false;
     bool bold = false;
     bool underlined = false;
-    double points = 0;        // 0: the system's dialog font size
+    double points = 0;        // 0: the backend's dialog font size
     std::string font_family;  // empty: the system's dialog font
     int charset = 0;          // 204: Cyrillic
     const Picture* picture = nullptr;

@@ -1,10 +1,11 @@
 #pragma once
 // Platform services beside the control model, one narrow operation each.
 // Every program gets them through Services, so tests can put recording fakes in.
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "zorvan/path.h"
 
 namespace forms {
 
@@ -56,8 +57,7 @@ class FileDialog {
     virtual ~FileDialog() = default;
     // It opens in `initial_folder`, given in the system's own form (it may be
     // the program's folder, whose name code page 1251 need not hold).
-    virtual FileChoice choose(const FileFilter& filter,
-                              const std::filesystem::path& initial_folder) = 0;
+    virtual FileChoice choose(const FileFilter& filter, const zorvan::Path& initial_folder) = 0;
 };
 
 struct Services {

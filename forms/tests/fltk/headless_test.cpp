@@ -33,7 +33,7 @@ TEST_F(Headless, MessageBoxWritesToStandardError) {
 TEST_F(Headless, BeepAndDialogNeedNoDisplay) {
     forms::system_services().beep.sound();
     const forms::FileChoice choice =
-        forms::system_services().file_dialog.choose({"Programs", "*.exe"}, "/tmp");
+        forms::system_services().file_dialog.choose({"Programs", "*.exe"}, zorvan::Path("/tmp"));
     EXPECT_EQ(choice.path, "");
     EXPECT_FALSE(choice.unstorable);
 }

@@ -339,7 +339,7 @@ TEST_F(WindowTest, OpenFileDialogShowsItsFilterAsReadInTheInitialFolderWithNoNam
     first.pick = "DOOM.EXE";
     std::pair<Fl_Window*, ChooserView*> first_look{form_window, &first};
     Fl::add_timeout(0.5, look_and_answer, &first_look);
-    const forms::FileChoice doom = dialog.choose(programs, games.fs_path());
+    const forms::FileChoice doom = dialog.choose(programs, games.native());
     EXPECT_EQ(doom.path, games.path("DOOM.EXE"));
     EXPECT_FALSE(doom.unstorable);
     EXPECT_EQ(first.filter, "Файлы программ (*.exe; *.bat; *.cmd)");
@@ -350,7 +350,7 @@ TEST_F(WindowTest, OpenFileDialogShowsItsFilterAsReadInTheInitialFolderWithNoNam
     ChooserView second;  // cancelled
     std::pair<Fl_Window*, ChooserView*> second_look{form_window, &second};
     Fl::add_timeout(0.5, look_and_answer, &second_look);
-    const forms::FileChoice cancelled = dialog.choose(programs, games.fs_path());
+    const forms::FileChoice cancelled = dialog.choose(programs, games.native());
     EXPECT_EQ(cancelled.path, "");
     EXPECT_FALSE(cancelled.unstorable);
     EXPECT_EQ(second.name, folder_only) << "the last file's name came back";
@@ -360,7 +360,7 @@ TEST_F(WindowTest, OpenFileDialogShowsItsFilterAsReadInTheInitialFolderWithNoNam
     third.pick = foreign;
     std::pair<Fl_Window*, ChooserView*> third_look{form_window, &third};
     Fl::add_timeout(0.5, look_and_answer, &third_look);
-    const forms::FileChoice unstorable = dialog.choose(programs, games.fs_path());
+    const forms::FileChoice unstorable = dialog.choose(programs, games.native());
     EXPECT_EQ(unstorable.path, "") << "a path code page 1251 cannot hold would name another file";
     EXPECT_TRUE(unstorable.unstorable);
     EXPECT_EQ(Fl::focus(), &widget<Fl_Widget>(t.name));

@@ -374,20 +374,20 @@ TEST_F(WindowTest, TextPutIntoTheComboFieldFromOutsideReachesTheModel) {
     EXPECT_EQ(events, (std::vector<std::string>{"combo Change 3"}));
 }
 
+// EnumThreadWindows' callback: stops at the thread's first shown dialog box.
+BOOL CALLBACK take_shown_dialog(HWND window, LPARAM result) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (std::wstring(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(result) = window;
+    return FALSE;
+}
+
 // The first dialog box of a thread, once it is shown.
 HWND wait_for_dialog(DWORD thread) {
     for (int attempt = 0; attempt < 400; ++attempt) {
         HWND found = nullptr;
-        EnumThreadWindows(
-            thread,
-            [](HWND window, LPARAM result) {
-                wchar_t name[16] = {};
-                GetClassNameW(window, name, 16);
-                if (std::wstring(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
-                *reinterpret_cast<HWND*>(result) = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&found));
+        EnumThreadWindows(thread, take_shown_dialog, reinterpret_cast<LPARAM>(&found));
         if (found) return found;
         Sleep(25);
     }
@@ -404,7 +404,7 @@ forms::FileChoice choose_in_dialog(const std::wstring& typed, UINT answer) {
         PostMessageW(dialog, WM_COMMAND, answer, 0);
     });
     forms::FileChoice chosen = forms::system_services().file_dialog.choose(
-        {zorvan::cp1251("Файлы программ"), "*.exe;*.bat;*.cmd"}, "C:\\");
+        {zorvan::cp1251("Файлы программ"), "*.exe;*.bat;*.cmd"}, zorvan::Path(L"C:\\"));
     user.join();
     return chosen;
 }

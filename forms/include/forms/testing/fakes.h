@@ -44,10 +44,9 @@ class ScriptedFileDialog : public FileDialog {
   public:
     struct Request {
         FileFilter filter;
-        std::filesystem::path initial_folder;
+        zorvan::Path initial_folder;
     };
-    FileChoice choose(const FileFilter& filter,
-                      const std::filesystem::path& initial_folder) override {
+    FileChoice choose(const FileFilter& filter, const zorvan::Path& initial_folder) override {
         requests.push_back({filter, initial_folder});
         if (answers.empty()) return {};
         FileChoice answer = answers.front();

@@ -3,11 +3,16 @@
 // with everything in it afterwards, and small helpers for the files in it.
 //
 // Names and paths given as std::string are the library's own text, code page
-// 1251; std::filesystem::path is the system's spelling of the same place.
+// 1251; zorvan::Path is the system's spelling of the same place, as the
+// programs take it, and std::filesystem::path the same for the tests' own
+// file operations.
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "zorvan/path.h"
 
 namespace zorvan::testing {
 
@@ -27,6 +32,8 @@ class TempFolder {
     std::string path(std::string_view name) const;
     const std::filesystem::path& fs_path() const { return folder_; }
     std::filesystem::path fs_path(std::string_view name) const;
+    zorvan::Path native() const;
+    zorvan::Path native(std::string_view name) const;
 
     // Creates or replaces a file holding exactly these bytes; a failure fails the test.
     void write(std::string_view name, std::string_view bytes) const;
@@ -41,6 +48,11 @@ class TempFolder {
     std::string text_;
 };
 
+// The place a std::filesystem::path names, as the programs take it.
+inline zorvan::Path native_of(const std::filesystem::path& path) {
+    return zorvan::Path(path.native());
+}
+
 void write_bytes(const std::filesystem::path& file, std::string_view bytes);
 std::string read_bytes(const std::filesystem::path& file);  // empty when missing
 
@@ -48,3 +60,10 @@ std::string read_bytes(const std::filesystem::path& file);  // empty when missin
 std::string crlf_lines(const std::vector<std::string>& lines);
 
 }  // namespace zorvan::testing
+
+namespace zorvan {
+
+// How a test's messages show a path (found by argument lookup): in UTF-8.
+std::ostream& operator<<(std::ostream& out, const Path& path);
+
+}  // namespace zorvan
