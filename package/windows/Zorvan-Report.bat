@@ -1,6 +1,11 @@
 @echo off
-rem Makes the census report of the room and opens the page. The number after
-rem the program's name is the room's computer count: put your room's count in
-rem place of 12. A message from the program stays on screen until a key.
-"%~dp0Zorvan-Report.exe" 12 || (pause & exit /b 1)
+rem Отчёт по классу: пишет census.html и census.csv рядом с этим файлом и
+rem открывает страницу в браузере. Число после имени программы — число
+rem компьютеров класса: замените 12 на число компьютеров вашего класса.
+rem Если отчёт не сделан, его сообщение остаётся на экране до нажатия клавиши.
+"%~dp0Zorvan-Report.exe" 12
+if errorlevel 1 (
+  pause
+  exit /b 1
+)
 start "" "%~dp0census.html"

@@ -1,4 +1,4 @@
 @echo off
-rem Opens the viewer on the room. The number after the program's name is the
-rem room's computer count: put your room's count in place of 12.
+rem Просмотр переписи класса. Число после имени программы — число
+rem компьютеров класса: замените 12 на число компьютеров вашего класса.
 start "" "%~dp0Zorvan-Server.exe" 12
