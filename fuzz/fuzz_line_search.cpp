@@ -66,7 +66,9 @@ void check_lines_containing(const Lines& lines, const std::vector<std::string>& 
     Lines found;
     zorvan::LinesContaining search(text);
     for (const std::string& run : runs) {
-        search.search(run, [&](std::string_view line) { found.emplace_back(line); });
+        std::vector<std::string_view> in_run;
+        search.search(run, in_run);
+        found.insert(found.end(), in_run.begin(), in_run.end());
     }
     if (found != expected) std::abort();
 }

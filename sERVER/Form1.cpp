@@ -1,10 +1,13 @@
 #include "Form1.h"
 
+#include <cstdint>
+#include <limits>
 #include <new>
 
 #include "logo_picture.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_messages.h"
+#include "zorvan/line_blocks.h"
 #include "zorvan/line_io.h"
 #include "zorvan/native_path.h"
 
@@ -22,14 +25,6 @@ void set_bold_dialog_font(forms::Appearance& look) {
     look.points = 8.25;
     look.font_family = "MS Sans Serif";
     look.charset = kCyrillicCharset;
-}
-
-// Every line of the file into `list`; false when it cannot be opened or read.
-bool add_lines(forms::Control& list, const zorvan::Path& path) {
-    LineReader reader;
-    if (!reader.open(path)) return false;
-    for (std::string_view line; reader.next(line);) list.add_item(line);
-    return !reader.failed();
 }
 
 }  // namespace
@@ -110,7 +105,7 @@ Form1::Listed Form1::list_file(forms::Control& list, const Path& path) {
     list.clear();
     Listed listed = Listed::Unreadable;
     try {
-        if (add_lines(list, path)) listed = Listed::Whole;
+        if (list_whole_file(list, path)) listed = Listed::Whole;
     } catch (const std::bad_alloc&) {
         listed = Listed::NoMemory;
     }
@@ -120,8 +115,35 @@ Form1::Listed Form1::list_file(forms::Control& list, const Path& path) {
     return listed;
 }
 
+// Every line of the file into `list`; false when it cannot be opened or read.
+bool Form1::list_whole_file(forms::Control& list, const zorvan::Path& path) {
+    LineBlocks file;
+    const LinesContaining every_line("");
+    if (!file.open(path)) return false;
+    reserve_lines(list, path);
+    for (std::string_view lines; file.next(lines);) add_lines(list, every_line, lines);
+    return !file.failed();
+}
+
 void Form1::report_unreadable(const zorvan::Path& path) {
     show_critical(unreadable_file_message(shown_path(path)));
+}
+
+// Room taken at once for the lines of a file of that length: its bytes, and
+// an entry for every 16 of them (a list of longer names needs less; one of
+// shorter names grows from there).
+void Form1::reserve_lines(forms::Control& list, const zorvan::Path& path) {
+    constexpr std::uint64_t kBytesPerEntry = 16;
+    const std::uint64_t length = file_length(path).value_or(0);
+    if (length > std::numeric_limits<std::size_t>::max()) return;
+    list.reserve_items(static_cast<std::size_t>(length),
+                       static_cast<std::size_t>(length / kBytesPerEntry));
+}
+
+void Form1::add_lines(forms::Control& list, const LinesContaining& little, std::string_view run) {
+    run_lines_.clear();
+    little.search(run, run_lines_);
+    list.add_items(run_lines_);
 }
 
 void Form1::show_critical(std::string_view message) {

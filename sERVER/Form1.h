@@ -53,12 +53,17 @@ class Form1 {
     void give_up_search(const zorvan::Path& findings);
     void filter_catalogue(const std::string& typed);
     void poisk(const LinesContaining& little, std::string_view big);
+    // The lines of `run` that hold `little`'s text (every line, for an empty
+    // text) into `list`, in one call for the whole run.
+    void add_lines(forms::Control& list, const LinesContaining& little, std::string_view run);
+    void reserve_lines(forms::Control& list, const zorvan::Path& path);
     int computer_count() const;
     // Every line of the file at `path` into `list`, in file order. A file that
     // cannot be opened or read, or not held in memory (a line of hundreds of
     // megabytes), is reported and leaves `list` empty.
     enum class Listed { Whole, Unreadable, NoMemory };
     Listed list_file(forms::Control& list, const zorvan::Path& path);
+    bool list_whole_file(forms::Control& list, const zorvan::Path& path);
     void report_unreadable(const zorvan::Path& path);
     void show_critical(std::string_view message);
 
@@ -95,6 +100,7 @@ class Form1 {
     // One flag per computer number 0..N (0 unused): its findings file was there
     // at start-up. Made once and never refreshed.
     std::vector<bool> presence;
+    std::vector<std::string_view> run_lines_;  // the lines of one run on their way into a list
 };
 
 }  // namespace zorvan::server

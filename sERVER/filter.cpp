@@ -33,7 +33,7 @@ void Form1::filter_catalogue(const std::string& typed) {
 // Adds the catalogue lines of `big`, a run of whole lines, that hold the typed
 // text `little`; each line once, however often it holds the text.
 void Form1::poisk(const LinesContaining& little, std::string_view big) {
-    little.search(big, [this](std::string_view line) { List1.add_item(line); });
+    add_lines(List1, little, big);
 }
 
 }  // namespace zorvan::server

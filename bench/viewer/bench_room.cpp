@@ -12,14 +12,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Two Cyrillic words among them: names in code page 1251 as an operator's are.
 const char* const kWords[] = {"Doom",  "Quake",  "Tetris", "Race",   "Chess",
                               "Star",  "Fleet",  "Tank",   "Empire", "Dungeon",
                               "Pilot", "Soccer", "Castle", "Танки",  "Ёлка"};
+// Every name holds a Russian word, in code page 1251, as an operator's do.
+const char* const kRussianWords[] = {"Танки",  "Ёлка",    "Герои", "Дорога",
+                                     "Звёзды", "Шахматы", "Флот",  "Замок"};
+
+template <std::size_t N>
+const char* word(const char* const (&words)[N], int index) {
+    return words[static_cast<std::size_t>(index) % N];
+}
 
 std::string game_name(int index) {
     const int words = sizeof kWords / sizeof kWords[0];
-    return cp1251(kWords[index % words]) + " " + cp1251(kWords[(index / words) % words]) + " " +
+    return cp1251(word(kWords, index)) + " " + cp1251(word(kRussianWords, index / words)) + " " +
            std::to_string(index);
 }
 

@@ -22,7 +22,7 @@ namespace {
 using server::Form1;
 
 constexpr int kRounds = 15;
-constexpr double kKeystrokeGoalMs = 16;
+constexpr double kFilterGoalRatio = 1.3;  // the headless keystroke beside its floor
 constexpr double kMemoryGoalMiB = 64;
 constexpr int kComputers = 255;
 constexpr int kSearchGames = 10000;
@@ -83,14 +83,24 @@ void report(const char* size, double mib, const std::vector<double>& ms, long lo
 }
 
 // The games list read with bare read() calls and the names the filter found
-// put into List1 again from memory: what any filter showing them pays.
+// put into List1 again from memory, in the list's one call for a run of
+// them: what any filter showing them pays.
 Side read_and_list_floor(const Room& room, forms::Control& list) {
-    auto found =
-        std::make_shared<std::vector<std::string>>(list.items().begin(), list.items().end());
+    struct Found {
+        std::string text;
+        std::vector<std::string_view> names;
+    };
+    auto found = std::make_shared<Found>();
+    for (std::string_view name : list.items()) found->text.append(name);
+    std::size_t begin = 0;
+    for (std::string_view name : list.items()) {
+        found->names.push_back(std::string_view(found->text).substr(begin, name.size()));
+        begin += name.size();
+    }
     return {[&room, &list, found] {
         read_floor({games_list_path(room)});
         list.clear();
-        for (const std::string& name : *found) list.add_item(name);
+        list.add_items(found->names);
     }};
 }
 
@@ -112,6 +122,7 @@ double mebibytes_of(const std::vector<std::string>& paths) {
 
 struct Ratios {
     double to_grep = 0, to_floor = 0;
+    double to_list_floor = 0;  // to read() and the list's filling, where timed
 };
 
 // Search by name over 255 findings files; grep is given the line as it stands
@@ -156,7 +167,7 @@ Ratios time_filter(int games, const std::string& typed, const std::string& typed
     report(size.c_str(), mebibytes_of({games_list_path(room)}), ms,
            static_cast<long long>(window->List1.items().size()), grep_count);
     remove_room(room);
-    return {ms[0] / ms[1], ms[0] / ms[2]};
+    return {ms[0] / ms[1], ms[0] / ms[2], ms[0] / ms[3]};
 }
 
 // Clearing game lists every name; grep -c '' counts every line.
@@ -178,7 +189,7 @@ Ratios time_filter_cleared(int games, const std::string& typed) {
     report(size.c_str(), mebibytes_of({games_list_path(room)}), ms,
            static_cast<long long>(window->List1.items().size()), grep_count);
     remove_room(room);
-    return {ms[0] / ms[1], ms[0] / ms[2]};
+    return {ms[0] / ms[1], ms[0] / ms[2], ms[0] / ms[3]};
 }
 
 const char* met(bool goal) {
@@ -213,14 +224,17 @@ int run_all() {
     std::printf("Filter keystroke (\"ess\" and \"ESS\" in turn), grep -Fic\n%12s\n", "games");
     Ratios filter;
     for (int games : {1000, 10000, 100000, 1000000}) filter = time_filter(games, "ess", "ESS");
-    std::printf("  goal at 1,000,000 games: <= 2x read(): %s\n", met(filter.to_floor <= 2));
+    std::printf("  goal at 1,000,000 games: <= %.1fx read()+list: %s\n", kFilterGoalRatio,
+                met(filter.to_list_floor <= kFilterGoalRatio));
     std::printf("  the same with a text no name holds (\"zzq\"): the search alone\n");
     time_filter(1000000, "zzq", "ZZQ");
     std::printf("\n");
 
     std::printf("Filter text cleared (every name listed), grep -c ''\n%12s\n", "games");
-    for (int games : {1000, 10000, 100000, 1000000}) time_filter_cleared(games, "ess");
-    std::printf("\n");
+    Ratios cleared;
+    for (int games : {1000, 10000, 100000, 1000000}) cleared = time_filter_cleared(games, "ess");
+    std::printf("  goal at 1,000,000 games: <= %.1fx read()+list: %s\n\n", kFilterGoalRatio,
+                met(cleared.to_list_floor <= kFilterGoalRatio));
 
     time_start_up();
     const Room room = make_room(kMemoryRoom);

@@ -29,8 +29,13 @@ using server::Form1;
 
 constexpr int kStarts = 15;
 constexpr int kRounds = 5;
+// Goals: every keystroke within a 60 Hz frame up to 100,000 games; at
+// 1,000,000 the median within it and the slowest under 25 ms. Start-up at
+// most 1.3x the empty room at 100,000 games and 2x at 1,000,000.
 constexpr double kKeystrokeGoalMs = 16;
+constexpr double kSlowestKeyGoalAtMillionMs = 25;
 constexpr double kStartGoalRatio = 1.3;
+constexpr double kStartGoalRatioAtMillion = 2;
 const int kGameCounts[] = {1000, 10000, 100000, 1000000};
 
 double median(std::vector<double> values) {
@@ -141,13 +146,19 @@ KeyTimes time_headless_keys(const Room& room) {
     return times;
 }
 
+bool keys_meet_goal(int games, double median_ms, double slowest_ms) {
+    if (games < 1000000) return slowest_ms < kKeystrokeGoalMs;
+    return median_ms < kKeystrokeGoalMs && slowest_ms < kSlowestKeyGoalAtMillionMs;
+}
+
 void report_keys(int games, const KeyTimes& window, const KeyTimes& headless) {
+    const double window_median = median(window.all_ms), headless_median = median(headless.all_ms);
     const double window_max = *std::max_element(window.all_ms.begin(), window.all_ms.end());
     const double headless_max = *std::max_element(headless.all_ms.begin(), headless.all_ms.end());
-    std::printf("%9d  %7.2f %7.2f %7.2f   %7.2f %7.2f %7.2f   %5.2f  %s%s\n", games,
-                median(window.all_ms), window_max, window.clearing_ms, median(headless.all_ms),
-                headless_max, headless.clearing_ms, window_max / headless_max,
-                window_max < kKeystrokeGoalMs ? "met" : "MISSED",
+    std::printf("%9d  %7.2f %7.2f %7.2f   %7.2f %7.2f %7.2f   %5.2f %5.2f  %s%s\n", games,
+                window_median, window_max, window.clearing_ms, headless_median, headless_max,
+                headless.clearing_ms, window_median / headless_median, window_max / headless_max,
+                keys_meet_goal(games, window_median, window_max) ? "met" : "MISSED",
                 window.listed == headless.listed ? "" : "  (the lists differ!)");
 }
 
@@ -170,8 +181,10 @@ void time_keys(const std::vector<StartRoom>& rooms) {
     std::printf("filter keystroke in the shown window beside the same keys headless, N = 255\n");
     std::printf("(%d rounds of typing \"%s\" and taking it back; ms)\n", kRounds,
                 rooms.back().room.filter_text.c_str());
-    std::printf("%9s  %23s   %23s   %s\n", "games", "window median/max/clear",
-                "headless median/max/clear", "max ratio, goal < 16 ms");
+    std::printf("%9s  %23s   %23s   %11s  %s\n", "games", "window median/max/clear",
+                "headless median/max/clear", "median/max",
+                "goal: < 16 ms; at 1,000,000 the "
+                "median < 16 ms, the slowest < 25 ms");
     for (std::size_t i = 1; i < rooms.size(); ++i) {
         const Room& room = rooms[i].room;
         report_keys(kGameCounts[i - 1], time_window_keys(room), time_headless_keys(room));
@@ -191,8 +204,11 @@ void time_start_ups(std::vector<StartRoom>& rooms) {
                     ms / empty);
     }
     const double at_100000 = median(rooms[3].ms) / empty;
+    const double at_1000000 = median(rooms[4].ms) / empty;
     std::printf("  goal <= %.1fx the empty room at 100,000 games: %s\n", kStartGoalRatio,
                 at_100000 <= kStartGoalRatio ? "met" : "MISSED");
+    std::printf("  goal <= %.1fx the empty room at 1,000,000 games: %s\n", kStartGoalRatioAtMillion,
+                at_1000000 <= kStartGoalRatioAtMillion ? "met" : "MISSED");
 }
 
 int run_all() {

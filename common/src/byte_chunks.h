@@ -1,9 +1,13 @@
 #pragma once
 // Sixteen bytes handled as one value, for the searches that look at whole
 // blocks. Plain compiler vectors: every target's compiler turns them into its
-// own vector instructions, with no code per processor.
+// own vector instructions; only the gathering of a mask into bits has a form
+// of its own for x86.
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zorvan {
 
@@ -29,8 +33,14 @@ inline bool any_set(ChunkMask mask) {
     return (halves[0] | halves[1]) != 0;
 }
 
-// Bit k set when byte k of the mask is set: the top bit of each byte gathered
-// by one multiplication per half.
+// Bit k set when byte k of the mask is set. SSE2, which every x86-64 has,
+// gathers the top bits of the bytes in one instruction; elsewhere one
+// multiplication per half does.
+#if defined(__SSE2__)
+inline unsigned lanes_set(ChunkMask mask) {
+    return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(mask)));
+}
+#else
 inline unsigned lanes_set(ChunkMask mask) {
     std::uint64_t halves[2];
     std::memcpy(halves, &mask, kChunkSize);
@@ -39,5 +49,6 @@ inline unsigned lanes_set(ChunkMask mask) {
     const auto high = static_cast<unsigned>(((halves[1] & kTopBits) * kGather) >> 56);
     return low | high << 8;
 }
+#endif
 
 }  // namespace zorvan

@@ -82,13 +82,6 @@ std::size_t find_cr(std::string_view lines, std::size_t pos) {
     return pos;
 }
 
-// Where the next line starts after the CR at `cr`: an LF right after it is
-// its partner.
-std::size_t after_terminator(std::string_view lines, std::size_t cr) {
-    const bool lf_follows = cr + 1 < lines.size() && lines[cr + 1] == '\n';
-    return cr + (lf_follows ? 2 : 1);
-}
-
 }  // namespace
 
 LineBounds line_end(std::string_view lines, std::size_t pos) {
@@ -97,11 +90,25 @@ LineBounds line_end(std::string_view lines, std::size_t pos) {
     return {end, after_terminator(lines, end)};
 }
 
-std::size_t line_start(std::string_view lines, std::size_t pos) {
-    std::size_t start = pos;
-    while (start > 0 && lines[start - 1] != '\r') --start;
-    if (start > 0 && start < lines.size() && lines[start] == '\n') ++start;  // CR LF's partner
-    return start;
+// One pass a chunk at a time: each CR found ends a line.
+void split_lines(std::string_view lines, std::vector<std::string_view>& found) {
+    const Chunk crs = chunk_of('\r');
+    std::size_t start = 0, pos = 0;
+    const auto end_line_at = [&](std::size_t cr) {
+        found.emplace_back(lines.data() + start, cr - start);
+        start = after_terminator(lines, cr);
+    };
+    for (; pos + kChunkSize <= lines.size(); pos += kChunkSize) {
+        for (unsigned lanes = lanes_set(load_chunk(lines.data() + pos) == crs); lanes != 0;
+             lanes &= lanes - 1) {
+            end_line_at(pos + static_cast<std::size_t>(std::countr_zero(lanes)));
+        }
+    }
+    for (; pos < lines.size(); ++pos) {
+        if (lines[pos] == '\r') end_line_at(pos);
+    }
+    if (start < lines.size())
+        found.push_back(lines.substr(start));  // the file's last line, unended
 }
 
 std::string_view take_line(std::string_view& lines) {

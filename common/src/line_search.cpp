@@ -164,24 +164,72 @@ long long count_equal_lines(std::string_view lines, std::string_view name) {
 
 LinesContaining::LinesContaining(std::string_view text) : lower_text_(lower_case(text)) {}
 
-void LinesContaining::search(std::string_view lines,
-                             const std::function<void(std::string_view)>& take) const {
-    if (lower_text_.empty()) {
-        while (!lines.empty()) take(take_line(lines));
-        return;
-    }
+// One pass a chunk at a time over the places where the text's first and
+// last letters stand and the CRs that end lines: a line is handed on at its
+// end once the text was found in it, so a text in most lines costs no more
+// than one in a few. While no line holds the text, a chunk with no such place
+// is passed over unread; a line's start is then found back from the place.
+void LinesContaining::search(std::string_view lines, std::vector<std::string_view>& found) const {
+    if (lower_text_.empty()) return split_lines(lines, found);
     if (lower_text_.find('\r') != kNone) return;  // no line holds a CR
     const FoldedNeedle needle(lower_text_);
-    for (std::size_t from = 0, hit; (hit = find_needle(lines, needle, from)) != kNone;) {
-        const std::size_t start = line_start(lines, hit);
-        if (hit < start) {  // the text began with the LF of a CR LF
-            from = hit + 1;
+    const std::size_t size = needle.size();
+    const char* const data = lines.data();
+    // A line's start: that of the line being read, or of one before it when
+    // chunks were passed over since.
+    std::size_t start = 0;
+    bool passed_over = false;  // chunks were passed over since `start` was found
+    bool holds = false;        // the text stands in the line being read
+    const auto at_cr = [&](std::size_t cr) {
+        if (holds) found.emplace_back(data + start, cr - start);
+        holds = passed_over = false;
+        start = after_terminator(lines, cr);
+    };
+    const auto at_place = [&](std::size_t at) {
+        // Before `start`: the LF of the CR LF just read, which is in no line.
+        if (holds || at < start || !needle.stands_at(data + at)) return;
+        if (passed_over) {  // the line's start lies back from here
+            std::size_t begin = at;
+            while (begin > start && data[begin - 1] != '\r') --begin;
+            if (begin > start && data[begin] == '\n') ++begin;  // a CR LF's partner
+            if (begin > at) return;  // the text began with that LF, which is in no line
+            start = begin;
+            passed_over = false;
+        }
+        holds = true;
+    };
+    const Chunk crs = chunk_of('\r');
+    std::size_t pos = 0;
+    // Chunks whose every start position leaves room for the whole text.
+    for (; lines.size() >= size && pos + kChunkSize <= lines.size() - size + 1; pos += kChunkSize) {
+        const Chunk bytes = load_chunk(data + pos);
+        const ChunkMask places = needle.places(bytes, load_chunk(data + pos + size - 1));
+        if (!holds && !any_set(places)) {
+            passed_over = true;
             continue;
         }
-        const LineBounds bounds = line_end(lines, hit + needle.size());
-        take(lines.substr(start, bounds.end - start));
-        from = bounds.next;
+        // In lane order; while the line holds the text, only its CR matters.
+        const unsigned cr_lanes = lanes_set(bytes == crs), place_lanes = lanes_set(places);
+        for (unsigned after = 0;;) {
+            const unsigned lanes = (cr_lanes | (holds ? 0u : place_lanes)) >> after;
+            if (lanes == 0) break;
+            const auto lane = after + static_cast<unsigned>(std::countr_zero(lanes));
+            if ((cr_lanes >> lane & 1u) != 0) {
+                at_cr(pos + lane);
+            } else {
+                at_place(pos + lane);
+            }
+            after = lane + 1;
+        }
     }
+    for (; pos < lines.size(); ++pos) {
+        if (data[pos] == '\r') {
+            at_cr(pos);
+        } else if (pos + size <= lines.size()) {
+            at_place(pos);
+        }
+    }
+    if (holds) found.push_back(lines.substr(start));  // the file's last line, unended
 }
 
 }  // namespace zorvan

@@ -37,23 +37,13 @@ void for_each_run(const Path& path, std::size_t block_size, Search search) {
 
 const std::string kLongName(40, 'D');  // longer than two chunks
 
-const std::string kFiles[] = {"",
-                              "a",
-                              "a\r\n",
-                              "a\r\nb",
-                              "a\r\n\r\nb",
-                              "a\rb\r",
-                              "a\nb\r\n",
-                              "\r\n\r\n",
-                              "\r\r\n\n",
-                              "\n\r\n\r",
-                              "Doom\r\nDoom",
-                              "Doom\r\nDoom\r\n",
-                              "Do\r\nom\r",
-                              "a\r\n\r\n\r\n",
-                              "xDoom\r\nDoomx\r\nDoom\nDoom\r\n",
-                              "0123456789abcdeDoom\r\n0123456789abcdefDoom\rDoom",
-                              kLongName + "\r\n" + kLongName + "D\r\n" + kLongName};
+const std::string kFiles[] = {
+    "", "a", "a\r\n", "a\r\nb", "a\r\n\r\nb", "a\rb\r", "a\nb\r\n", "\r\n\r\n", "\r\r\n\n",
+    "\n\r\n\r", "Doom\r\nDoom", "Doom\r\nDoom\r\n", "Do\r\nom\r", "a\r\n\r\n\r\n",
+    "xDoom\r\nDoomx\r\nDoom\nDoom\r\n", "0123456789abcdeDoom\r\n0123456789abcdefDoom\rDoom",
+    kLongName + "\r\n" + kLongName + "D\r\n" + kLongName,
+    // Terminators on both sides of a chunk's end.
+    std::string(15, 'x') + "\r\n" + std::string(14, 'y') + "\r\r\nz"};
 
 TEST(LineSearch, CountsEqualLinesAsTheLineReaderReadsThem) {
     const std::string names[] = {"", "a", "b", "\n", "a\nb", "\nb", "Doom", "Do", "\r", kLongName};
@@ -75,8 +65,9 @@ TEST(LineSearch, CountsEqualLinesAsTheLineReaderReadsThem) {
 }
 
 TEST(LineSearch, FindsLinesHoldingTheTextInAnyLetterCase) {
-    const std::string texts[] = {"a",    "oo",   "DOOM",    "\n",        "\nb",
-                                 "a\nb", "om\r", kLongName, cp1251("ёЖ")};
+    // An empty text: every line.
+    const std::string texts[] = {"",    "a",    "oo",   "DOOM",    "\n",
+                                 "\nb", "a\nb", "om\r", kLongName, cp1251("ёЖ")};
     std::vector<std::string> files(std::begin(kFiles), std::end(kFiles));
     files.push_back(cp1251("Ёжик\r\nЁЖИК в тумане\r\nежик\r\nёжик ЁЖ"));
     testing::TempFolder folder;
@@ -93,7 +84,9 @@ TEST(LineSearch, FindsLinesHoldingTheTextInAnyLetterCase) {
                 Lines found;
                 LinesContaining search(text);
                 for_each_run(folder.native("config-s.zrx"), block, [&](std::string_view run) {
-                    search.search(run, [&](std::string_view line) { found.emplace_back(line); });
+                    std::vector<std::string_view> in_run;
+                    search.search(run, in_run);
+                    found.insert(found.end(), in_run.begin(), in_run.end());
                 });
                 EXPECT_EQ(found, expected)
                     << "file [" << bytes << "] text [" << text << "] block " << block;

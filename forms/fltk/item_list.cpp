@@ -32,15 +32,14 @@ ItemList::ItemList(int x, int y, int w, int h, const Items& entries)
     end();
 }
 
-// Called once per entry the model adds, so it only asks for one redraw.
 void ItemList::entries_added() {
-    if ((damage() & FL_DAMAGE_ALL) == 0) redraw();
+    redraw();
 }
 
 void ItemList::entries_cleared() {
     top_ = 0;
     selected_ = -1;
-    if ((damage() & FL_DAMAGE_ALL) == 0) redraw();
+    redraw();
 }
 
 void ItemList::show_selection(int index) {

@@ -16,17 +16,6 @@ void show_value(Fl_Input& input, const std::string& text) {
     input.value(value_text(text).c_str());
 }
 
-// A list box draws from the model's entries itself; a drop-down list needs
-// its own copy of each (at most the 255 computer numbers).
-void add_entries(Fl_Widget& widget, const Control& control, std::size_t from) {
-    if (control.kind() == Kind::ListBox) static_cast<ItemList&>(widget).entries_added();
-    if (control.kind() != Kind::ComboBox) return;
-    std::vector<std::string> labels;
-    for (std::size_t i = from; i < control.items().size(); ++i)
-        labels.push_back(menu_text(control.items()[i]));
-    static_cast<ComboWidget&>(widget).add_entries(std::move(labels));
-}
-
 // A caption shows no more characters than its widget has pixels. The rest,
 // however long, never reaches FLTK, which draws a line with one X request
 // (X refuses one of 256 KiB and ends the program).
@@ -60,9 +49,16 @@ void mirror_text(Fl_Widget& widget, const Control& control) {
     widget.redraw();
 }
 
-void mirror_added_item(Fl_Widget& widget, const Control& control) {
-    if (control.items().empty()) return;
-    add_entries(widget, control, control.items().size() - 1);
+// A list box draws from the model's entries itself; a drop-down list needs
+// its own copy of each (at most the 255 computer numbers), of those it lacks.
+void mirror_added_items(Fl_Widget& widget, const Control& control) {
+    if (control.kind() == Kind::ListBox) static_cast<ItemList&>(widget).entries_added();
+    if (control.kind() != Kind::ComboBox) return;
+    auto& combo = static_cast<ComboWidget&>(widget);
+    std::vector<std::string> labels;
+    for (std::size_t i = combo.entry_count(); i < control.items().size(); ++i)
+        labels.push_back(menu_text(control.items()[i]));
+    combo.add_entries(std::move(labels));
 }
 
 void mirror_cleared_items(Fl_Widget& widget, const Control& control) {
@@ -94,7 +90,7 @@ void mirror_enabled(Fl_Widget& widget, const Control& control) {
 
 void mirror_all(Fl_Widget& widget, const Control& control) {
     mirror_text(widget, control);
-    add_entries(widget, control, 0);
+    mirror_added_items(widget, control);
     mirror_selection(widget, control);
     mirror_enabled(widget, control);
 }

@@ -9,7 +9,8 @@ namespace forms::fltk {
 // The caption (window title, frame, label, button) or the text of a text or
 // combo box; a box that already shows the text keeps its cursor.
 void mirror_text(Fl_Widget& widget, const Control& control);
-void mirror_added_item(Fl_Widget& widget, const Control& control);
+// The entries the widget does not show yet (a whole run of them in one notice).
+void mirror_added_items(Fl_Widget& widget, const Control& control);
 void mirror_cleared_items(Fl_Widget& widget, const Control& control);
 void mirror_selection(Fl_Widget& widget, const Control& control);
 void mirror_enabled(Fl_Widget& widget, const Control& control);

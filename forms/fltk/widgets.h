@@ -2,6 +2,7 @@
 // The few FLTK widgets the backend shapes after the model's controls.
 // Each calls its callback (do_callback) for exactly the user actions the
 // model forwards; the form window turns those into user_* calls.
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ class ComboWidget final : public Fl_Input_Choice {
     ComboWidget(int x, int y, int w, int h);
     void add_entries(std::vector<std::string> labels);  // the menu is rebuilt once
     void clear_entries();
+    std::size_t entry_count() const { return labels_.size(); }
 
   private:
     void publish();

@@ -133,19 +133,12 @@ void FormWindow::changed(Control& control, Aspect aspect) {
     }
     Fl_Widget* target = widget(control);
     if (target == nullptr) return;
-    // A list box draws from the model's entries: one added while the list is
-    // to be drawn whole anyway asks nothing more, so a refill of a million
-    // entries costs no more than this test each.
-    if (aspect == Aspect::ItemAdded && control.kind() == Kind::ListBox &&
-        (target->damage() & FL_DAMAGE_ALL) != 0) {
-        return;
-    }
     switch (aspect) {
         case Aspect::Text:
             mirror_text(*target, control);
             break;
-        case Aspect::ItemAdded:
-            mirror_added_item(*target, control);
+        case Aspect::ItemsAdded:
+            mirror_added_items(*target, control);
             break;
         case Aspect::ItemsCleared:
             mirror_cleared_items(*target, control);

@@ -35,7 +35,19 @@ void Control::set_text(std::string_view text) {
 void Control::add_item(std::string_view item) {
     require(holds_entries(), "add_item");
     items_.push_back(item);
-    notify(Aspect::ItemAdded);
+    notify(Aspect::ItemsAdded);
+}
+
+void Control::add_items(std::span<const std::string_view> more) {
+    require(holds_entries(), "add_items");
+    if (more.empty()) return;
+    items_.append(more);
+    notify(Aspect::ItemsAdded);
+}
+
+void Control::reserve_items(std::size_t text_bytes, std::size_t entries) {
+    require(holds_entries(), "reserve_items");
+    items_.reserve(text_bytes, entries);
 }
 
 void Control::clear() {

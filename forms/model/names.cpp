@@ -10,8 +10,8 @@ namespace {
 // In the order of the enumerations.
 constexpr std::array<std::string_view, 8> kKindNames = {"Form",    "Frame",    "Label",  "TextBox",
                                                         "ListBox", "ComboBox", "Button", "Image"};
-constexpr std::array<std::string_view, 6> kAspectNames = {"Text",      "ItemAdded", "ItemsCleared",
-                                                          "Selection", "Enabled",   "Focus"};
+constexpr std::array<std::string_view, 6> kAspectNames = {"Text",      "ItemsAdded", "ItemsCleared",
+                                                          "Selection", "Enabled",    "Focus"};
 
 static_assert(static_cast<std::size_t>(Kind::Image) + 1 == kKindNames.size());
 static_assert(static_cast<std::size_t>(Aspect::Focus) + 1 == kAspectNames.size());

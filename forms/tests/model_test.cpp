@@ -169,8 +169,26 @@ TEST_F(ModelTest, ObserverSeesProgramChanges) {
     list.clear();
     frame.set_enabled(false);
     EXPECT_EQ(recorder.seen,
-              (std::vector<std::string>{"box:Text", "list:ItemAdded", "list:Selection",
+              (std::vector<std::string>{"box:Text", "list:ItemsAdded", "list:Selection",
                                         "list:ItemsCleared", "frame:Enabled"}));
+}
+
+// A run of entries arrives after those there, in order, with one notice;
+// an empty run changes nothing and tells nothing.
+TEST_F(ModelTest, RunOfEntriesIsAddedInOneCallWithOneNotice) {
+    Recorder recorder;
+    form.set_observer(&recorder);
+    list.add_item("Doom");
+    const std::string_view run[] = {"Quake", "", "Герои"};
+    list.add_items(run);
+    list.add_items({});
+    list.add_items(run);
+    EXPECT_EQ(list.items(),
+              (std::vector<std::string>{"Doom", "Quake", "", "Герои", "Quake", "", "Герои"}));
+    EXPECT_EQ(recorder.seen,
+              (std::vector<std::string>{"list:ItemsAdded", "list:ItemsAdded", "list:ItemsAdded"}));
+    EXPECT_THROW(button.add_items(run), forms::Misuse);
+    EXPECT_TRUE(events.empty());  // adding raises no Click
 }
 
 TEST(ComboBoxModel, ChoosingAnEntrySetsTextThenRaisesClick) {

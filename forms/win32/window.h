@@ -59,7 +59,7 @@ class FormWindow final : public Observer {
     void take_user_text(Widget& widget);
     void take_user_selection(Widget& widget, UINT get_selection);
     void show_text(Widget& widget);
-    void show_new_entry(Widget& widget);
+    void show_new_entries(Widget& widget);
     void show_cleared(Widget& widget);
     void show_selection(Widget& widget);
     void show_enabled();

@@ -88,8 +88,8 @@ void FormWindow::changed(Control& control, Aspect aspect) {
     switch (aspect) {
         case Aspect::Text:
             return show_text(*widget);
-        case Aspect::ItemAdded:
-            return show_new_entry(*widget);
+        case Aspect::ItemsAdded:
+            return show_new_entries(*widget);
         case Aspect::ItemsCleared:
             return show_cleared(*widget);
         case Aspect::Selection:
@@ -107,14 +107,22 @@ void FormWindow::show_text(Widget& widget) {
     set_window_text(widget.hwnd, widget.control.text());
 }
 
-void FormWindow::show_new_entry(Widget& widget) {
+// The entries after those the native box holds, a whole run of them at once.
+void FormWindow::show_new_entries(Widget& widget) {
     if (!shows_entries(widget.control.kind())) return;
+    const bool list = widget.control.kind() == Kind::ListBox;
+    const auto send = [&widget](UINT message, WPARAM wparam, LPARAM lparam) {
+        return CallWindowProcW(widget.own_procedure, widget.hwnd, message, wparam, lparam);
+    };
+    const LRESULT shown = send(list ? LB_GETCOUNT : CB_GETCOUNT, 0, 0);
+    if (shown < 0) return;
     freeze(widget);
-    if (widget.control.kind() == Kind::ListBox) make_room(widget);
-    UINT add = widget.control.kind() == Kind::ListBox ? LB_ADDSTRING : CB_ADDSTRING;
-    std::wstring entry = wide_text(widget.control.items().back());
-    CallWindowProcW(widget.own_procedure, widget.hwnd, add, 0,
-                    reinterpret_cast<LPARAM>(entry.c_str()));
+    if (list) make_room(widget);
+    const Items& entries = widget.control.items();
+    for (auto index = static_cast<std::size_t>(shown); index < entries.size(); ++index) {
+        std::wstring entry = wide_text(entries[index]);
+        send(list ? LB_ADDSTRING : CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    }
 }
 
 void FormWindow::show_cleared(Widget& widget) {

@@ -48,6 +48,8 @@ class LineBlocks {
 
 // The first line of a run, its terminator cut off; `lines` keeps the rest.
 std::string_view take_line(std::string_view& lines);
+// Each line of a run, its terminator cut off, appended to `found` in order.
+void split_lines(std::string_view lines, std::vector<std::string_view>& found);
 
 // Where the line of a run that holds `pos` ends (its CR, or the run's end)
 // and where the next line starts.
@@ -56,9 +58,12 @@ struct LineBounds {
 };
 LineBounds line_end(std::string_view lines, std::size_t pos);
 
-// Where the line of a run that holds `pos` starts. A `pos` at the LF of a CR
-// LF lies in no line: the answer is then the next line's start, after `pos`.
-std::size_t line_start(std::string_view lines, std::size_t pos);
+// Where the next line of a run starts after the terminator whose CR is at
+// `cr`: an LF right after the CR is its partner.
+inline std::size_t after_terminator(std::string_view lines, std::size_t cr) {
+    const bool lf_follows = cr + 1 < lines.size() && lines[cr + 1] == '\n';
+    return cr + (lf_follows ? 2 : 1);
+}
 
 // True when the byte at `pos` of a run begins a line.
 bool starts_line(std::string_view lines, std::size_t pos);

@@ -3,9 +3,9 @@
 // at once: a fast byte search finds the places where the text stands, and
 // only there are the line bounds checked.
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvan {
 
@@ -23,9 +23,10 @@ class LinesContaining {
   public:
     explicit LinesContaining(std::string_view text);
 
-    // Hands each line of the run that holds the text to `take`, in the run's
-    // own bytes and in order; a line once, however often it holds the text.
-    void search(std::string_view lines, const std::function<void(std::string_view)>& take) const;
+    // Appends to `found` each line of the run that holds the text, as a view
+    // of the run's own bytes, in order; a line once, however often it holds
+    // the text. An empty text: every line.
+    void search(std::string_view lines, std::vector<std::string_view>& found) const;
 
   private:
     std::string lower_text_;

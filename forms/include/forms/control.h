@@ -17,6 +17,7 @@
 //   of the program: it is refused with forms::Misuse, so a test meets it at once.
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,8 +56,10 @@ struct Appearance {
 };
 
 // What a backend must bring into its widget after a change made by the program.
-enum class Aspect { Text, ItemAdded, ItemsCleared, Selection, Enabled, Focus };
-std::string_view name_of(Aspect aspect);  // "ItemAdded"
+// ItemsAdded: entries were added after those the backend shows (one notice
+// for a whole run of them).
+enum class Aspect { Text, ItemsAdded, ItemsCleared, Selection, Enabled, Focus };
+std::string_view name_of(Aspect aspect);  // "ItemsAdded"
 
 // A call the control's kind never honours; the message names the call and the control.
 class Misuse : public std::logic_error {
@@ -96,6 +99,12 @@ class Control {
     // other kinds have none.
     const Items& items() const { return items_; }
     void add_item(std::string_view item);
+    // Every entry of `more`, in order, in one call: a list refilled with a
+    // million names tells its backend once, not a million times. The views
+    // may point anywhere but into this control's own entries.
+    void add_items(std::span<const std::string_view> more);
+    // Room for that many entries of that many bytes in all (see Items::reserve).
+    void reserve_items(std::size_t text_bytes, std::size_t entries);
     void clear();
     int selected_index() const { return selected_; }  // -1: none
     std::string selected_item() const;                // empty when none

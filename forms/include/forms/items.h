@@ -3,8 +3,12 @@
 // kept in one block of text with their end offsets, so a list of 100,000 names
 // costs a few allocations, not one per name. A view stays valid until the
 // next entry is added or the list is cleared.
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +49,7 @@ class Items {
     bool empty() const { return ends_.empty(); }
     std::string_view operator[](std::size_t index) const {
         const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
-        return std::string_view(text_).substr(begin, ends_[index] - begin);
+        return std::string_view(text_.get() + begin, ends_[index] - begin);
     }
     std::string_view front() const { return (*this)[0]; }
     std::string_view back() const { return (*this)[size() - 1]; }
@@ -53,12 +57,21 @@ class Items {
     const_iterator end() const { return {this, size()}; }
 
     void push_back(std::string_view item) {
-        text_.append(item);
-        ends_.push_back(text_.size());
+        const std::size_t needed = text_size_ + item.size();
+        if (needed > text_room_) make_room(std::max(needed, 2 * text_room_), 0);  // doubling
+        if (!item.empty()) std::memcpy(text_.get() + text_size_, item.data(), item.size());
+        text_size_ += item.size();
+        ends_.push_back(text_size_);
     }
+    // Every entry of `more` after these, room for all of them taken first.
+    // The views must not point into these entries.
+    void append(std::span<const std::string_view> more);
+    // Room for entries of that many bytes in all, taken at once: a list
+    // about to be filled from a file of known length is never copied to grow.
+    void reserve(std::size_t text_bytes, std::size_t entries);
     // Keeps the memory, so a list refilled on every keystroke reuses it.
     void clear() {
-        text_.clear();
+        text_size_ = 0;
         ends_.clear();
     }
 
@@ -71,7 +84,12 @@ class Items {
     }
 
   private:
-    std::string text_;
+    void make_room(std::size_t text_bytes, std::size_t entries);
+
+    // The entries' bytes one after another; memory never cleared first, as
+    // it is written before it is read.
+    std::unique_ptr<char[]> text_;
+    std::size_t text_size_ = 0, text_room_ = 0;
     std::vector<std::size_t> ends_;
 };
 

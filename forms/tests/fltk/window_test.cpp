@@ -96,7 +96,8 @@ TEST_F(WindowTest, ProgramChangesReachTheWidgets) {
     t.items.add_item("third");
     t.items.set_selected_index(1);
     t.pick.add_item("1");
-    t.pick.add_item("a/b&c");
+    const std::string_view run[] = {"a/b&c", "2"};
+    t.pick.add_items(run);  // after the entry there, each once
     t.caption.set_text("Label");
 
     EXPECT_STREQ(widget<Fl_Input>(t.name).value(), "Привет");
@@ -105,7 +106,8 @@ TEST_F(WindowTest, ProgramChangesReachTheWidgets) {
     EXPECT_EQ(list.selected(), 1);
     EXPECT_EQ(list.row_text(1), "@b bold?");
     auto& combo = widget<Fl_Input_Choice>(t.pick);
-    EXPECT_EQ(combo.menubutton()->size(), 3);  // two entries and the end mark
+    ASSERT_EQ(combo.menubutton()->size(), 4);  // three entries and the end mark
+    EXPECT_STREQ(combo.menubutton()->menu()[1].label(), "a/b&&c");  // shown as "a/b&c"
     EXPECT_STREQ(screen->window().window().label(), "Проверка");
     EXPECT_STREQ(widget<Fl_Box>(t.caption).label(), "Label");
 

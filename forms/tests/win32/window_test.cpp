@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -163,16 +165,24 @@ TEST_F(WindowTest, ProgramChangesReachTheWidgetsWithoutNativeEcho) {
     EXPECT_EQ(text_of(of(box)), wide("Привет"));
     EXPECT_EQ(events, (std::vector<std::string>{"box Change " + zorvan::cp1251("Привет")}));
 
+    // Entries one at a time, then whole runs of them: the box holds each once, in order.
     list.clear();
-    for (int i = 0; i < 500; ++i) list.add_item(std::to_string(i));
+    for (int i = 0; i < 250; ++i) list.add_item(std::to_string(i));
+    std::vector<std::string> names;
+    for (int i = 250; i < 500; ++i) names.push_back(zorvan::cp1251("Игра ") + std::to_string(i));
+    const std::vector<std::string_view> run(names.begin(), names.end());
+    list.add_items(std::span(run).first(100));
+    list.add_items(std::span(run).subspan(100));
     list.set_selected_index(42);
     window->pump_pending();
     EXPECT_EQ(SendMessageW(of(list), LB_GETCOUNT, 0, 0), 500);
-    EXPECT_EQ(list_entry(499), L"499");
+    EXPECT_EQ(list_entry(249), L"249");
+    EXPECT_EQ(list_entry(250), wide("Игра 250"));
+    EXPECT_EQ(list_entry(499), wide("Игра 499"));
     EXPECT_EQ(SendMessageW(of(list), LB_GETCURSEL, 0, 0), 42);
 
-    combo.add_item("7");
-    combo.add_item("8");
+    const std::string_view numbers[] = {"7", "8"};
+    combo.add_items(numbers);
     combo.set_selected_index(1);
     EXPECT_EQ(SendMessageW(of(combo), CB_GETCURSEL, 0, 0), 1);
     EXPECT_EQ(text_of(of(combo)), L" ") << "a selection set by the program keeps the text";
