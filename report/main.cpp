@@ -5,13 +5,13 @@
 #include <new>
 #include <string>
 
-#include "console.h"
 #include "csv_table.h"
 #include "html_page.h"
 #include "replace_files.h"
 #include "room.h"
 #include "zorvan/census_numbers.h"
 #include "zorvan/command_line.h"
+#include "zorvan/console.h"
 #include "zorvan/native_path.h"
 #include "zorvan/program_folder.h"
 

@@ -18,6 +18,8 @@ class ReplacedFile {
     ReplacedFile& operator=(const ReplacedFile&) = delete;
 
     const Path& path() const { return path_; }
+    // Where the file is written until it is put in place.
+    const Path& temporary_path() const { return temporary_path_; }
     // False when the file may not be replaced (a folder, a read-only file) or
     // no temporary file can be made. What holds the temporary name is removed;
     // what cannot be (a folder, or under Wine a link) stays, and the file is

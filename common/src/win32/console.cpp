@@ -1,10 +1,10 @@
+#include "zorvan/console.h"
+
 #include <windows.h>
 
 #include <string>
 
-#include "console.h"
-
-namespace zorvan::report {
+namespace zorvan {
 
 namespace {
 
@@ -41,4 +41,4 @@ void print_error_line(std::string_view utf8) {
     write_line(STD_ERROR_HANDLE, utf8);
 }
 
-}  // namespace zorvan::report
+}  // namespace zorvan

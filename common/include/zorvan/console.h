@@ -4,9 +4,9 @@
 // as UTF-8 bytes when it is redirected to a file or a pipe.
 #include <string_view>
 
-namespace zorvan::report {
+namespace zorvan {
 
 void print_line(std::string_view utf8);        // standard output
 void print_error_line(std::string_view utf8);  // standard error
 
-}  // namespace zorvan::report
+}  // namespace zorvan

@@ -1,8 +1,8 @@
+#include "zorvan/console.h"
+
 #include <cstdio>
 
-#include "console.h"
-
-namespace zorvan::report {
+namespace zorvan {
 
 namespace {
 
@@ -22,4 +22,4 @@ void print_error_line(std::string_view utf8) {
     write_line(stderr, utf8);
 }
 
-}  // namespace zorvan::report
+}  // namespace zorvan
