@@ -15,7 +15,7 @@ constexpr std::size_t kChunk = 64 * 1024;
 // folder, a link) holds the temporary name.
 constexpr int kFreshNames = 100;
 
-Path temporary_path(const Path& path, int fresh_number) {
+Path staged_name(const Path& path, int fresh_number) {
     std::string suffix;
     if (fresh_number > 0) {
         suffix += '.';
@@ -28,7 +28,7 @@ Path temporary_path(const Path& path, int fresh_number) {
 }  // namespace
 
 ReplacedFile::ReplacedFile(Path path)
-    : path_(std::move(path)), temporary_path_(temporary_path(path_, 0)) {}
+    : path_(std::move(path)), temporary_path_(staged_name(path_, 0)) {}
 
 ReplacedFile::~ReplacedFile() {
     if (!open_) return;
@@ -45,7 +45,7 @@ bool ReplacedFile::open() {
 // staged beside it under a name nothing holds yet.
 bool ReplacedFile::stage_under_fresh_name() {
     for (int number = 1; number <= kFreshNames; ++number) {
-        temporary_path_ = temporary_path(path_, number);
+        temporary_path_ = staged_name(path_, number);
         if (file_.create_new(temporary_path_)) return true;
     }
     return false;
