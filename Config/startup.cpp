@@ -1,5 +1,7 @@
 // Start-up (Форма1's Load) and Glist: the records list from the games list,
 // and the two files the editor appends to for as long as it runs.
+#include <new>
+
 #include "form1.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_lookup.h"
@@ -33,13 +35,19 @@ void Форма1::Form_Load() {
     }
 }
 
+// False too for a line too long to hold in memory (hundreds of megabytes).
 bool Форма1::Glist() {
     list.clear();
-    zorvan::LineReader games_list;
-    if (!games_list.open(games_list_path_)) return false;
-    std::string line;
-    while (games_list.next(line)) list.add_item(line);
-    return !games_list.failed();
+    try {
+        zorvan::LineReader games_list;
+        if (!games_list.open(games_list_path_)) return false;
+        std::string line;
+        while (games_list.next(line)) list.add_item(line);
+        return !games_list.failed();
+    } catch (const std::bad_alloc&) {
+        list.clear();
+        return false;
+    }
 }
 
 bool Форма1::open_for_appending(zorvan::AppendedList& file, const zorvan::Path& path) {

@@ -13,9 +13,10 @@ namespace {
 constexpr std::string_view kTitle = "Zorvan-Client";
 
 // Every whole entry is tested; the run ends early, with findings emptied,
-// when the list ends inside its first entry, and with the findings so far
-// kept when the list cannot be read further. Findings that cannot all be
-// stored (a full disk) end the run, and the old findings file stays.
+// when the list ends inside its first entry. A list that cannot be read to
+// its end, like findings that cannot all be stored (a full disk), ends the
+// run with the old findings file kept: what was found so far is not the
+// computer's whole findings.
 ExitStatus scan_entries(LineReader& scan_list, FindingsFile& findings) {
     ExitStatus status = kNormalEnd;
     ScanEntry entry;
@@ -25,9 +26,8 @@ ExitStatus scan_entries(LineReader& scan_list, FindingsFile& findings) {
         if (entry_found(entry) && !findings.add(entry.game_name)) break;
         read = read_scan_entry(scan_list, entry);
     }
-    if (read == ScanEntryRead::ReadError) status = kFailed;
     scan_list.close();
-    if (!findings.commit()) status = kFailed;
+    if (read == ScanEntryRead::ReadError || !findings.commit()) status = kFailed;
     return status;
 }
 

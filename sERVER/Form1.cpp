@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <new>
 
 #include "logo_picture.h"
 #include "zorvan/cp1251.h"
@@ -100,18 +101,32 @@ void Form1::wire_events() {
     Изображение1.Click = [this] { Изображение1_Click(); };
 }
 
-bool Form1::list_file(forms::Control& list, const zorvan::Path& path) {
+Form1::Listed Form1::list_file(forms::Control& list, const Path& path) {
     list.clear();
+    Listed listed = Listed::Unreadable;
+    try {
+        if (list_whole_file(list, path)) listed = Listed::Whole;
+    } catch (const std::bad_alloc&) {
+        listed = Listed::NoMemory;
+    }
+    if (listed == Listed::Whole) return listed;
+    list.clear();
+    report_unreadable(path);
+    return listed;
+}
+
+// Every line of the file into `list`; false when it cannot be opened or read.
+bool Form1::list_whole_file(forms::Control& list, const zorvan::Path& path) {
     LineBlocks file;
     const LinesContaining every_line("");
-    if (file.open(path)) {
-        reserve_lines(list, path);
-        for (std::string_view lines; file.next(lines);) add_lines(list, every_line, lines);
-    }
-    if (file.is_open() && !file.failed()) return true;
-    list.clear();
+    if (!file.open(path)) return false;
+    reserve_lines(list, path);
+    for (std::string_view lines; file.next(lines);) add_lines(list, every_line, lines);
+    return !file.failed();
+}
+
+void Form1::report_unreadable(const zorvan::Path& path) {
     show_critical(unreadable_file_message(shown_path(path)));
-    return false;
 }
 
 // Room taken at once for the lines of a file of that length: its bytes, and

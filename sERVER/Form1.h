@@ -50,6 +50,8 @@ class Form1 {
     void show_record_count(long long record_count, const std::string& games_list_name);
     void search_by_number();
     void search_by_name();
+    void give_up_search(const zorvan::Path& findings);
+    void filter_catalogue(const std::string& typed);
     void poisk(const LinesContaining& little, std::string_view big);
     // The lines of `run` that hold `little`'s text (every line, for an empty
     // text) into `list`, in one call for the whole run.
@@ -57,8 +59,12 @@ class Form1 {
     void reserve_lines(forms::Control& list, const zorvan::Path& path);
     int computer_count() const;
     // Every line of the file at `path` into `list`, in file order. A file that
-    // cannot be opened or read is reported and leaves `list` empty: false then.
-    bool list_file(forms::Control& list, const zorvan::Path& path);
+    // cannot be opened or read, or not held in memory (a line of hundreds of
+    // megabytes), is reported and leaves `list` empty.
+    enum class Listed { Whole, Unreadable, NoMemory };
+    Listed list_file(forms::Control& list, const zorvan::Path& path);
+    bool list_whole_file(forms::Control& list, const zorvan::Path& path);
+    void report_unreadable(const zorvan::Path& path);
     void show_critical(std::string_view message);
 
     forms::Services& services_;

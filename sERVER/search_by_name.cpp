@@ -1,5 +1,7 @@
 // Search by name: the computers whose findings files list the game, their
 // count out of N and their share in percent.
+#include <new>
+
 #include "Form1.h"
 #include "forms/keys.h"
 #include "zorvan/census_numbers.h"
@@ -59,14 +61,28 @@ void Form1::search_by_name() {
     LineBlocks blocks;  // one read buffer for every file
     for (int i = 1; i <= count && i < static_cast<int>(presence.size()); ++i) {
         if (!presence[i]) continue;
-        const long long found =
-            equal_lines_in_file(blocks, computer_findings_path(program_folder_, i), name);
+        const zorvan::Path findings = computer_findings_path(program_folder_, i);
+        long long found = 0;
+        try {
+            found = equal_lines_in_file(blocks, findings, name);
+        } catch (const std::bad_alloc&) {
+            return give_up_search(findings);
+        }
         // One entry per matching line: a name listed twice lists the computer twice.
         for (long long hit = 0; hit < found; ++hit) res.add_item(signed_number_text(i));
         hits += found;
     }
     l1.set_text(plain_number_text(hits) + "/" + plain_number_text(count));
     l2.set_text(share_text(hits, count));
+}
+
+// A findings file with a line too long to hold in memory: no count is better
+// than a wrong one.
+void Form1::give_up_search(const zorvan::Path& findings) {
+    res.clear();
+    l1.set_text("");
+    l2.set_text("");
+    report_unreadable(findings);
 }
 
 }  // namespace zorvan::server

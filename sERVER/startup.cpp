@@ -54,7 +54,9 @@ bool Form1::fill_catalogue() {
         return false;
     }
     // Every line is a record, so the record count is List1's entry count.
-    if (!list_file(List1, file1)) return false;
+    const Listed listed = list_file(List1, file1);
+    if (listed == Listed::NoMemory) form_.end_in_failure();  // no catalogue to work with
+    if (listed != Listed::Whole) return false;
     show_record_count(static_cast<long long>(List1.items().size()), games_list.name);
     return true;
 }

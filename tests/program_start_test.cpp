@@ -135,6 +135,28 @@ TEST_P(ProgramStart, WithoutADisplayNothingRunsAndTheStatusIs1) {
     }
 }
 
+// Starts the program in a shell after `setup` (shell commands), presses Enter
+// in its message box and waits for it to end. Enter is pressed again while the
+// program runs: a box just mapped may not take the key yet. The box closes on
+// the key's press, so xdotool cannot send the release to it; the key is
+// released apart, or it would stay down and repeat into the next window.
+ChildResult run_closing_message_box(const std::vector<std::string>& command,
+                                    const std::string& title, const std::string& setup = "") {
+    std::string started;
+    for (const std::string& part : command) started += "'" + part + "' ";
+    const std::string close_box =
+        "tries=0\n"
+        "while kill -0 $program 2>/dev/null && [ $tries -lt 200 ]; do\n"
+        "  xdotool search --onlyvisible --name '^" +
+        title +
+        "$' keydown --window %1 Return 2>/dev/null && xdotool keyup Return\n"
+        "  sleep 0.5; tries=$((tries + 1))\n"
+        "done\n";
+    const std::string script =
+        setup + "\n" + started + "& program=$!\n" + close_box + "wait $program\n";
+    return run({"sh", "-c", script}, true);
+}
+
 // The refusal is a message box; Enter closes it. (The Windows program's
 // refusal is seen from inside Wine: tests/win32.)
 TEST(LinuxViewerStart, ARefusedComputerCountEndsWithStatus1) {
@@ -142,27 +164,37 @@ TEST(LinuxViewerStart, ARefusedComputerCountEndsWithStatus1) {
     forms::fltk::testing::DisplayLock keyboard_is_ours;
     InstalledPrograms programs(kLinux);
     programs.install();
-    std::string started;
-    for (const std::string& part : programs.command("Zorvan-Server", {"300"})) {
-        started += "'" + part + "' ";
-    }
-    // The box closes on the key's press, so xdotool cannot send the release to
-    // it; the key is released apart, or it would stay down and repeat into the
-    // next window on the display. A press sent as the window appears, before
-    // the box is ready for it, is lost on a busy machine: it is sent again
-    // every half second while the program runs.
-    const std::string close_box =
-        "for try in $(seq 120); do kill -0 $program 2>/dev/null || break\n"
-        "  xdotool search --onlyvisible --name '^Zorvan-Server$' "
-        "keydown --window %1 Return 2>/dev/null\n"
-        "  xdotool keyup Return; sleep 0.5\n"
-        "done\n";
-    const std::string script = started + "& program=$!\n" + close_box + "wait $program\n";
-    const ChildResult result = run({"sh", "-c", script}, true);
+    const ChildResult result =
+        run_closing_message_box(programs.command("Zorvan-Server", {"300"}), "Zorvan-Server");
     EXPECT_EQ(result.exit_status, 1) << result.error_output;
     EXPECT_EQ(programs.names_in_folder(),
               (std::set<std::string>{"Zorvan-Configuration", "Zorvan-Server"}));
 }
+
+// A games list with a line of 512 MiB (a sparse file: no disk is used) in an
+// address space of about 600 MB: the program says it cannot read the file,
+// changes no file and ends with status 1. (The sanitizer build reserves far
+// more address space than that for itself, and never runs out in this way.)
+#ifndef __SANITIZE_ADDRESS__
+TEST(LinuxProgramStart, AGamesListTooLargeForTheMemoryEndsWithStatus1) {
+    if (display().empty()) GTEST_SKIP() << "no X display to show the message box on";
+    forms::fltk::testing::DisplayLock keyboard_is_ours;
+    for (const std::string program : {"Zorvan-Server", "Zorvan-Configuration"}) {
+        SCOPED_TRACE(program);
+        InstalledPrograms programs(kLinux);
+        programs.install();
+        const fs::path games_list = programs.folder.fs_path() / "config-s.zrx";
+        zorvan::testing::write_bytes(games_list, "Doom\r\n");
+        fs::resize_file(games_list, 512u << 20);
+        const ChildResult result =
+            run_closing_message_box(programs.command(program, {"1"}), program, "ulimit -v 600000");
+        EXPECT_EQ(result.exit_status, 1) << result.error_output;
+        EXPECT_EQ(programs.names_in_folder(),
+                  (std::set<std::string>{"Zorvan-Configuration", "Zorvan-Server", "config-s.zrx"}));
+        EXPECT_EQ(fs::file_size(games_list), 512u << 20);
+    }
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, ProgramStart,

@@ -7,6 +7,7 @@
 
 #include "editor_fixture.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/testing/memory_limit.h"
 #include "zorvan/testing/unreadable_file.h"
 
 namespace editor_test {
@@ -53,6 +54,20 @@ TEST_F(LockedGamesListTest, AnUnreadableGamesListEndsTheProgram) {
     }
     start();
     expect_ended_with(cp1251("Не удалось прочитать файл\r\n") + games_list_path());
+}
+
+// A line too long for the memory left (hundreds of megabytes against a small
+// address space) is a games list that cannot be read, not a crash.
+TEST_F(LockedGamesListTest, AGamesListTooLargeForTheMemoryEndsTheProgramUnchanged) {
+    const std::string bytes = "Doom\r\n" + std::string(2 * 1024 * 1024, 'x') + "\r\n";
+    write_bytes(games_list_file(), bytes);
+    {
+        zorvan::testing::MemoryLimit no_room_for_the_line(1024 * 1024);
+        start();
+    }
+    expect_ended_with(cp1251("Не удалось прочитать файл\r\n") + games_list_path());
+    EXPECT_TRUE(window->list.items().empty());
+    EXPECT_EQ(games_list(), bytes);
 }
 
 }  // namespace

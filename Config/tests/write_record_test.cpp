@@ -53,6 +53,38 @@ TEST_F(EditorTest, RecordsAreAppendedAfterTheExistingOnesInWritingOrder) {
     EXPECT_EQ(editor.list.items(), (Items{"Old", quake, "Doom", "Doom"}));
 }
 
+// Lists saved by hand: a last line left open is ended with CR LF before the
+// record, so the record neither joins it nor shifts the scan list's entries.
+TEST_F(EditorTest, ARecordStartsOnALineOfItsOwnWhateverEndsTheLists) {
+    struct Row {
+        const char* name;
+        std::string end;    // what each list ends with
+        std::string ended;  // that end once a record may follow
+    };
+    const Row rows[] = {
+        {"no line end", "", "\r\n"},
+        {"a lone LF, which stays inside the line", "\n", "\n\r\n"},
+        {"a lone CR", "\r", "\r"},
+        {"CR LF", "\r\n", "\r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        write_bytes(folder.fs_path("config-s.zrx"), "Doom\r\nQuake" + row.end);
+        write_bytes(folder.fs_path("config-c.zrx"), "Quake\r\nC:\\q.exe\r\nD:\\q.exe" + row.end);
+        Форма1& editor = start();
+        type_record("New", "C:\\new.exe", "");
+        editor.Комманда2.user_click();
+        type_record("Next", "C:\\next.exe", "");
+        editor.Комманда2.user_click();
+
+        EXPECT_EQ(games_list(), "Doom\r\nQuake" + row.ended + "New\r\nNext\r\n");
+        EXPECT_EQ(scan_list(), "Quake\r\nC:\\q.exe\r\nD:\\q.exe" + row.ended +
+                                   "New\r\nC:\\new.exe\r\n\r\nNext\r\nC:\\next.exe\r\n\r\n");
+        EXPECT_TRUE(messages().empty());
+        window.reset();
+    }
+}
+
 TEST_F(EditorTest, AnEmptyNameWritesNothingAndKeepsThePaths) {
     Форма1& editor = start();
     type_record("", kDoom, "D:\\doom.exe");

@@ -7,11 +7,13 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "child_process.h"
@@ -132,15 +134,17 @@ class EndToEnd : public ::testing::TestWithParam<Platform> {
     // The program's own hidden file: a dot name on Linux, the attribute on Windows.
     std::string hidden_path() const { return path(GetParam().wine ? "marked.exe" : ".hidden.exe"); }
 
-    testing::ChildResult run(const std::string& time, const std::string& argument = "start") {
-        std::vector<std::string> argv;
+    // `wrapper` goes before the whole command (a tracer that injects faults).
+    testing::ChildResult run(const std::string& time, const std::string& argument = "start",
+                             const std::vector<std::string>& wrapper = {}) {
+        std::vector<std::string> argv = wrapper;
         // NO_FAKE_STAT: with faked file times Wine takes its prefix for outdated
         // and rebuilds it on every start.
         std::vector<std::string> environment = {"NO_FAKE_STAT=1", asan_options()};
         if (GetParam().x86) {
             environment.push_back(time_zone_showing(time));
         } else {
-            argv = {"faketime", time};
+            argv.insert(argv.end(), {"faketime", time});
         }
         if (GetParam().wine) {
             const std::vector<std::string> wine = wine_run(GetParam());
@@ -233,6 +237,31 @@ TEST_P(EndToEnd, ScanListEndingInsideItsFirstEntryEmptiesTheFindings) {
     EXPECT_EQ(findings(), "");
 }
 
+// A scan list that cannot be read to its end (an I/O error, injected by
+// strace into the program's reads of that file) gives no findings file made
+// of part of the list: the old one stays, and the run fails.
+TEST_P(EndToEnd, ScanListThatCannotBeReadKeepsTheOldFindings) {
+    std::vector<std::string> lines;
+    // Entries past the first read block, so that a later read fails too.
+    for (int i = 0; i < 3000; ++i) {
+        lines.insert(lines.end(),
+                     {"Game " + std::to_string(i) + std::string(60, '.'), path("game.exe"), ""});
+    }
+    write_scan_list(lines);
+    const std::string scan_list = program_folder + "/config-c.zrx";
+    for (const char* failing_read : {"1", "2"}) {
+        SCOPED_TRACE(std::string("read number ") + failing_read);
+        write_findings("Old\r\n");
+        const testing::ChildResult result = run(
+            kAfternoon, "start",
+            {"strace", "-f", "-o", "/dev/null", "-P", scan_list, "-e", "trace=read,pread64,readv",
+             "-e", std::string("inject=read,pread64,readv:error=EIO:when=") + failing_read});
+        EXPECT_EQ(result.exit_status, 1) << result.error_output;
+        EXPECT_EQ(findings(), "Old\r\n");
+        EXPECT_FALSE(fs::exists(program_folder + "/result.zrx.part"));
+    }
+}
+
 TEST_P(EndToEnd, SevenLineListTestsTwoEntries) {
     write_scan_list({"A", path("game.exe"), "", "B", path("missing.exe"), path("game.exe"), "C"});
     const testing::ChildResult result = run(kAfternoon);
@@ -240,38 +269,90 @@ TEST_P(EndToEnd, SevenLineListTestsTwoEntries) {
     EXPECT_EQ(findings(), "A\r\nB\r\n");
 }
 
-// Whatever stands at the temporary name is replaced by a new file, never
-// written through: the file a link leads to keeps its content. Wine shows a
-// Linux symbolic link as the file it leads to (and makes no Windows one), so
-// that row runs on Linux only.
-TEST_P(EndToEnd, LinkAtTheTemporaryNameIsNeverWrittenThrough) {
+// Whatever stands at the temporary name neither blocks a run nor redirects
+// it: a file there (read-only too) is replaced by a new one; what cannot be
+// removed without harm (a folder; under Wine a FIFO, and a Linux symbolic
+// link, which Wine shows as the file it leads to) stays, and the run writes
+// beside it under a fresh name. Nothing outside the folder changes, and
+// every later run works as well.
+TEST_P(EndToEnd, WhateverStandsAtTheTemporaryNameNeitherBlocksNorRedirectsTheRun) {
     struct Row {
         const char* name;
-        void (*make)(const fs::path& target, const fs::path& link);
-        bool under_wine;
+        void (*make)(const fs::path& outside, const fs::path& staged);
+        bool stays_on_linux, stays_under_wine;
     };
     const Row rows[] = {
-        {"hard link", [](const fs::path& t, const fs::path& l) { fs::create_hard_link(t, l); },
-         true},
-        {"symbolic link", [](const fs::path& t, const fs::path& l) { fs::create_symlink(t, l); },
-         false},
+        {"hard link", [](const fs::path& o, const fs::path& s) { fs::create_hard_link(o, s); },
+         false, false},
+        {"symbolic link", [](const fs::path& o, const fs::path& s) { fs::create_symlink(o, s); },
+         false, true},
+        {"symbolic link to a read-only file",
+         [](const fs::path& o, const fs::path& s) {
+             fs::permissions(o, fs::perms::owner_read | fs::perms::group_read);
+             fs::create_symlink(o, s);
+         },
+         false, true},
+        {"read-only file",
+         [](const fs::path&, const fs::path& s) {
+             write_bytes(s, "Left\r\n");
+             fs::permissions(s, fs::perms::owner_read | fs::perms::group_read);
+         },
+         false, false},
+        {"folder", [](const fs::path&, const fs::path& s) { fs::create_directory(s); }, true, true},
+        {"FIFO", [](const fs::path&, const fs::path& s) { mkfifo(s.c_str(), 0644); }, false, true},
     };
     const fs::path outside = scratch.fs_path() / "outside.txt";
     const fs::path staged = fs::path(program_folder) / "result.zrx.part";
-    write_scan_list({"Doom", path("game.exe"), ""});
     for (const Row& row : rows) {
-        if (GetParam().wine && !row.under_wine) continue;
         SCOPED_TRACE(row.name);
         write_bytes(outside, "Not ours\r\n");
-        write_findings("Old\r\n");
         row.make(outside, staged);
-        const testing::ChildResult result = run(kAfternoon);
-        EXPECT_EQ(result.exit_status, 0) << result.error_output;
+        const fs::perms outside_perms = fs::status(outside).permissions();
+        for (const std::string game : {"Doom", "Quake"}) {
+            write_scan_list({game, path("game.exe"), ""});
+            const testing::ChildResult result = run(kAfternoon);
+            EXPECT_EQ(result.exit_status, 0) << result.error_output;
+            EXPECT_EQ(findings(), game + "\r\n");
+        }
         EXPECT_EQ(read_bytes(outside), "Not ours\r\n");
-        EXPECT_EQ(findings(), "Doom\r\n");
+        EXPECT_EQ(fs::status(outside).permissions(), outside_perms);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(program_folder + "/result.zrx")));
-        EXPECT_FALSE(fs::exists(fs::symlink_status(staged)));
+        EXPECT_EQ(fs::exists(fs::symlink_status(staged)),
+                  GetParam().wine ? row.stays_under_wine : row.stays_on_linux);
+        EXPECT_FALSE(fs::exists(program_folder + "/result.zrx.1.part"));
+        fs::remove_all(staged);
+        fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write);
     }
+}
+
+// Someone with write access to the folder renames a link over the temporary
+// name while the run syncs the findings (strace holds the first sync a
+// while). Renaming the temporary name then would put the link in place, not
+// the findings: the run fails instead, and the old findings file stays, as
+// does the file the link leads to.
+TEST_P(EndToEnd, LinkRenamedOverTheTemporaryNameDuringTheRunFailsIt) {
+    const fs::path outside = scratch.fs_path() / "outside.txt";
+    const fs::path planted = scratch.fs_path() / "planted";
+    const fs::path staged = fs::path(program_folder) / "result.zrx.part";
+    write_bytes(outside, "Not ours\r\n");
+    fs::create_symlink(outside, planted);
+    write_scan_list({"Doom", path("game.exe"), ""});
+    write_findings("Old\r\n");
+    std::atomic<bool> ended = false;
+    std::thread planter([&] {
+        while (!ended && !fs::exists(fs::symlink_status(staged))) std::this_thread::yield();
+        if (!ended) fs::rename(planted, staged);
+    });
+    const testing::ChildResult result = run(kAfternoon, "start",
+                                            {"strace", "-f", "-o", "/dev/null", "-e", "trace=fsync",
+                                             "-e", "inject=fsync:delay_enter=1500000:when=1"});
+    ended = true;
+    planter.join();
+    ASSERT_FALSE(fs::exists(fs::symlink_status(planted))) << "the link was never planted";
+    EXPECT_EQ(result.exit_status, 1) << result.error_output;
+    EXPECT_EQ(read_bytes(outside), "Not ours\r\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(program_folder + "/result.zrx")));
+    EXPECT_EQ(findings(), "Old\r\n");
 }
 
 TEST_P(EndToEnd, ProgramFolderWithCyrillicName) {

@@ -1,5 +1,7 @@
 #include "zorvan/appended_list.h"
 
+#include "zorvan/line_blocks.h"
+
 namespace zorvan {
 
 bool AppendedList::open(const Path& path) {
@@ -17,6 +19,13 @@ bool AppendedList::still_at_path() {
 
 void AppendedList::mark() {
     marked_length_ = file_length(path_);
+}
+
+// A list that cannot be read is appended to as it is: only its end is unknown.
+bool AppendedList::end_open_last_line() {
+    const std::optional<std::string> end = file_end(path_, 2);
+    if (!end || starts_line(*end, end->size())) return true;
+    return writer_.write("");
 }
 
 bool AppendedList::flush() {
@@ -38,9 +47,11 @@ const AppendedList* append_record(AppendedList& games_list, AppendedList& scan_l
     games_list.mark();
     scan_list.mark();
     const AppendedList* failed = nullptr;
-    if (!(games_list.writer().write(entry.game_name) && games_list.flush())) {
+    if (!(games_list.end_open_last_line() && games_list.writer().write(entry.game_name) &&
+          games_list.flush())) {
         failed = &games_list;
-    } else if (!(write_scan_entry(scan_list.writer(), entry) && scan_list.flush())) {
+    } else if (!(scan_list.end_open_last_line() && write_scan_entry(scan_list.writer(), entry) &&
+                 scan_list.flush())) {
         failed = &scan_list;
     }
     if (failed) {

@@ -1,5 +1,6 @@
 #pragma once
 // The per-platform way of opening, syncing and replacing the record files.
+#include <cstdint>
 #include <cstdio>
 
 #include "zorvan/path.h"
@@ -13,6 +14,9 @@ std::FILE* open_for_reading(const Path& path);
 // A file opened for binary writing (emptied) or appending (created when missing).
 // Appending leaves the file readable by other programs meanwhile.
 std::FILE* open_for_writing(const Path& path, bool append);
+
+// Moves an open file's position to `offset` bytes from its start (beyond 2 GiB too).
+bool seek_to(std::FILE* file, std::uint64_t offset);
 
 // Hands the file's written data on to the disk; false when the system refuses.
 bool sync_to_disk(std::FILE* file);

@@ -341,6 +341,47 @@ class ReportTest(unittest.TestCase):
         self.assertEqual(status, 0, err)
         self.assertEqual(len(read_csv(room.read("census.csv"))), 11)
 
+    def test_what_stands_at_the_temporary_names_neither_blocks_nor_redirects_the_report(self):
+        # What cannot be removed without harm (a folder; under Wine a FIFO, and
+        # a Linux symbolic link, which Wine shows as the file it leads to) stays,
+        # and the report is written beside it under a fresh name.
+        def read_only(room, name, outside):
+            room.write(name, b"left")
+            os.chmod(room.path(name), 0o444)
+
+        def link_to_read_only(room, name, outside):
+            os.chmod(outside, 0o444)
+            os.symlink(outside, room.path(name))
+
+        kinds = {
+            "read-only file": read_only,
+            "folder": lambda room, name, outside: os.mkdir(room.path(name)),
+            "FIFO": lambda room, name, outside: os.mkfifo(room.path(name)),
+            "symbolic link": lambda room, name, outside: os.symlink(outside, room.path(name)),
+            "symbolic link to a read-only file": link_to_read_only,
+        }
+        for kind, make in kinds.items():
+            with self.subTest(kind):
+                room = self.room()
+                make_room(room)
+                outside = os.path.join(self.room().folder, "outside.txt")
+                with open(outside, "wb") as file:
+                    file.write(b"not ours")
+                for name in ("census.html.part", "census.csv.part"):
+                    make(room, name, outside)
+                mode = os.stat(outside).st_mode
+                for _ in range(2):
+                    status, _, err = PROGRAM.run(room.folder, "4")
+                    self.assertEqual(status, 0, err)
+                    self.assertEqual(len(read_csv(room.read("census.csv"))), 8)
+                with open(outside, "rb") as file:
+                    self.assertEqual(file.read(), b"not ours")
+                self.assertEqual(os.stat(outside).st_mode, mode)
+                for name in ("census.html", "census.csv"):
+                    self.assertTrue(os.path.isfile(room.path(name)))
+                    self.assertFalse(os.path.islink(room.path(name)))
+                self.assertFalse([n for n in os.listdir(room.folder) if re.search(r"\.\d+\.part$", n)])
+
     def test_browser_shows_names_as_text(self):
         room = self.room()
         make_room(room)

@@ -27,14 +27,16 @@ class EditorOnScreen : public ::testing::Test {
     void SetUp() override {
         const std::string missing = missing_screen_tool();
         if (!missing.empty()) GTEST_SKIP() << missing;
-        room.write_lines("config-s.zrx", {cp1251("Тетрис")});
-        room.write_lines("config-c.zrx", {cp1251("Тетрис"), "/games/tetris.exe", ""});
+        room.write("config-s.zrx", games_list);
+        room.write("config-c.zrx", scan_list);
         editor = std::make_unique<zorvan::config::Форма1>(fakes.services, room.native());
         editor->form().load();
         screen = std::make_unique<ShownForm>(editor->form());
         ASSERT_TRUE(screen->ready());
     }
 
+    std::string games_list = cp1251("Тетрис\r\n");
+    std::string scan_list = cp1251("Тетрис\r\n/games/tetris.exe\r\n\r\n");
     zorvan::testing::TempFolder room;
     forms::testing::FakeServices fakes;
     std::unique_ptr<zorvan::config::Форма1> editor;  // holds both files open
@@ -73,6 +75,30 @@ TEST_F(EditorOnScreen, TypedAndBrowsedRecordReachesTheFilesAndTheList) {
     EXPECT_EQ(screen->value(editor->path2), "");
     EXPECT_EQ(screen->value(editor->number), "2");
     EXPECT_EQ(screen->value(editor->simbol), "D");
+    EXPECT_TRUE(fakes.message_box.shown.empty());
+}
+
+// Both lists saved by hand with their last lines open (no CR LF after them).
+class EditorOnHandSavedLists : public EditorOnScreen {
+  protected:
+    EditorOnHandSavedLists() {
+        games_list = "Doom\r\nQuake";
+        scan_list = "Quake\r\n/C/q.exe\r\n/D/q.exe";
+    }
+};
+
+TEST_F(EditorOnHandSavedLists, RecordIsWrittenOnLinesOfItsOwn) {
+    screen->type("Hexen");
+    fakes.file_dialog.answers = {"/C/hexen.exe"};
+    screen->click(editor->Комманда1, 10, 10);
+    ASSERT_TRUE(wait_until([&] { return editor->path1.text() == "/C/hexen.exe"; }));
+    screen->click(editor->Комманда2, 10, 10);
+    ASSERT_TRUE(wait_until([&] { return editor->list.items().size() == 3; }));
+
+    EXPECT_EQ(screen->entries(editor->list), (Lines{"Doom", "Quake", "Hexen"}));
+    EXPECT_EQ(room.read("config-s.zrx"), "Doom\r\nQuake\r\nHexen\r\n");
+    EXPECT_EQ(room.read("config-c.zrx"),
+              "Quake\r\n/C/q.exe\r\n/D/q.exe\r\nHexen\r\n/C/hexen.exe\r\n\r\n");
     EXPECT_TRUE(fakes.message_box.shown.empty());
 }
 

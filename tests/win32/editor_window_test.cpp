@@ -19,7 +19,8 @@ using zorvan::testing::TempFolder;
 class EditorWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder.write_lines("config-s.zrx", {"Quake"});
+        folder.write("config-s.zrx", games_list);
+        folder.write("config-c.zrx", scan_list);
         editor = std::make_unique<Форма1>(fakes.services, folder.native());
         window = std::make_unique<ShownWindow>(editor->form());
         if (!window->shown()) GTEST_SKIP() << "Wine cannot make windows here (no X display?)";
@@ -27,6 +28,8 @@ class EditorWindowTest : public ::testing::Test {
 
     void write_record() { SendMessageW(window->of(editor->Комманда2), BM_CLICK, 0, 0); }
 
+    std::string games_list = "Quake\r\n";
+    std::string scan_list;
     OneWindowAtATime turn;
     TempFolder folder{FolderName::Cyrillic};
     forms::testing::FakeServices fakes;
@@ -104,6 +107,28 @@ TEST_F(EditorWindowTest, BrowsedLongPathShowsItsEndInBothBoxes) {
         EXPECT_LT(left_of(length - 1), inside.right) << box->name();
     }
     EXPECT_EQ(text_of(window->of(w.path2))[0], 'D');
+}
+
+// Both lists saved by hand in Notepad, their last lines left open.
+class EditorOnHandSavedListsTest : public EditorWindowTest {
+  protected:
+    EditorOnHandSavedListsTest() {
+        games_list = "Doom\r\nQuake";
+        scan_list = "Quake\r\nC:\\q.exe\r\nD:\\q.exe";
+    }
+};
+
+TEST_F(EditorOnHandSavedListsTest, RecordIsWrittenOnLinesOfItsOwn) {
+    Форма1& w = *editor;
+    window->type(w.GName, L"Hexen");
+    window->type(w.path1, L"C:\\hexen.exe");
+    write_record();
+
+    EXPECT_EQ(folder.read("config-s.zrx"), "Doom\r\nQuake\r\nHexen\r\n");
+    EXPECT_EQ(folder.read("config-c.zrx"),
+              "Quake\r\nC:\\q.exe\r\nD:\\q.exe\r\nHexen\r\nC:\\hexen.exe\r\n\r\n");
+    EXPECT_EQ(list_entries(window->of(w.list)), (Lines{"Doom", "Quake", "Hexen"}));
+    EXPECT_TRUE(fakes.message_box.shown.empty());
 }
 
 }  // namespace

@@ -21,7 +21,10 @@ class AppendedList {
     const Path& path() const { return path_; }
     LineWriter& writer() { return writer_; }
 
-    void mark();      // remembers the list's length now
+    void mark();  // remembers the list's length now
+    // A list saved by hand may end without a line end (Notepad leaves the last
+    // line open); that line is ended first, so that no record joins it.
+    bool end_open_last_line();
     bool flush();     // the lines written since reach the disk
     void cut_back();  // back to the marked length, then appending again
 
@@ -32,7 +35,8 @@ class AppendedList {
 };
 
 // The games list gains the entry's name, the scan list the entry, each in the
-// file its path leads to now and on the disk before the call returns. After a
+// file its path leads to now, on a line of its own and on the disk before the
+// call returns. After a
 // failed write (a full disk) both are cut back to their length before the
 // record, so another try leaves no half line and no shifted scan entry.
 // Answers the list that failed, or nullptr.

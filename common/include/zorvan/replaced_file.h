@@ -21,17 +21,22 @@ class ReplacedFile {
     // Where the file is written until it is put in place.
     const Path& temporary_path() const { return temporary_path_; }
     // False when the file may not be replaced (a folder, a read-only file) or
-    // the temporary file cannot be made.
+    // no temporary file can be made. What holds the temporary name is removed;
+    // what cannot be (a folder, or under Wine a link) stays, and the file is
+    // made under a fresh name beside it.
     bool open();
     // Gathers text and hands it to the system in chunks; false once any part
     // could not be stored, after which nothing more is stored.
     bool write(std::string_view text);
     // True only when every write reached the disk and the file was closed.
     bool finish();
-    // Renames the finished file over the old one.
+    // Renames the finished file over the old one; false, with nothing
+    // renamed, when the temporary name holds some other file than the one
+    // written, and false when the name then does.
     bool put_in_place();
 
   private:
+    bool stage_under_fresh_name();
     bool store_pending();
 
     Path path_;

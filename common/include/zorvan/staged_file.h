@@ -15,18 +15,25 @@ class StagedFile {
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
-    // A new file: whatever stood under the name (a file, a link, a FIFO) is
-    // removed first, and nothing is followed or written through.
+    // A new file: a file or link left under the name is removed first (a
+    // link itself, never what it leads to), and nothing is followed or written
+    // through.
     bool create(const Path& path);
+    // A new file under a name nothing holds yet; whatever stands there stays.
+    bool create_new(const Path& path);
     bool write_all(std::string_view bytes);
     // True only when the data reached the disk and the close succeeded; the
     // file is closed either way.
     bool sync_and_close();
     void close();  // without syncing; for a file that is to be thrown away
+    // `path` names the file this one made (the same device and inode, or
+    // volume and file ID), not a link or a file put there since.
+    bool is_at(const Path& path) const;
 
   private:
-    std::intptr_t handle_ = -1;    // a POSIX descriptor or a Win32 HANDLE
-    std::uint64_t unflushed_ = 0;  // bytes written since the disk was last told to start
+    std::intptr_t handle_ = -1;               // a POSIX descriptor or a Win32 HANDLE
+    std::uint64_t unflushed_ = 0;             // bytes written since the disk was last told to start
+    std::uint64_t device_ = 0, file_id_ = 0;  // which file was made
 };
 
 // True when `path` names nothing yet, or a plain file this process may write:

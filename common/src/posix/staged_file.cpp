@@ -1,6 +1,7 @@
 #include "zorvan/staged_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,15 +11,28 @@
 namespace zorvan {
 
 bool StagedFile::create(const Path& path) {
+    // A link, FIFO or file left under the name goes first (unlink never
+    // follows a link); a folder stays, and the create then fails.
+    const auto name = system_path(path);
+    if (name && ::unlink(name->c_str()) != 0 && errno != ENOENT) return false;
+    return create_new(path);
+}
+
+// The exclusive create fails rather than follow anything.
+bool StagedFile::create_new(const Path& path) {
     close();
     const auto name = system_path(path);
     if (!name) return false;
-    // Always a new file of our own: a link, FIFO or file left under the name
-    // goes first, and the exclusive create fails rather than follow anything.
-    if (::unlink(name->c_str()) != 0 && errno != ENOENT) return false;
     const int fd = open_descriptor(*name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    struct stat info {};
     if (fd < 0) return false;
+    if (fstat(fd, &info) != 0) {
+        ::close(fd);
+        return false;
+    }
     handle_ = fd;
+    device_ = info.st_dev;
+    file_id_ = info.st_ino;
     return true;
 }
 
@@ -60,6 +74,13 @@ void StagedFile::close() {
     if (handle_ < 0) return;
     ::close(static_cast<int>(handle_));
     handle_ = -1;
+}
+
+bool StagedFile::is_at(const Path& path) const {
+    const auto name = system_path(path);
+    struct stat info {};
+    return name && ::lstat(name->c_str(), &info) == 0 && info.st_dev == device_ &&
+           info.st_ino == file_id_;
 }
 
 bool may_replace(const Path& path) {

@@ -64,6 +64,10 @@ std::FILE* open_for_writing(const Path& path, bool append) {
     return stream_of(fd, append ? "ab" : "wb");
 }
 
+bool seek_to(std::FILE* file, std::uint64_t offset) {
+    return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
 bool sync_to_disk(std::FILE* file) {
     // Devices and pipes have no disk to sync to; that is no failure.
     return fsync(fileno(file)) == 0 || errno == EINVAL || errno == EROFS;

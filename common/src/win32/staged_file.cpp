@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "zorvan/line_io.h"
+
 namespace zorvan {
 
 namespace {
@@ -14,19 +16,30 @@ HANDLE as_handle(std::intptr_t handle) {
 
 }  // namespace
 
+// A file left under the name goes first, a read-only one too; a folder, a
+// FIFO or a link stays (see remove_file), and the create then fails.
 bool StagedFile::create(const Path& path) {
+    remove_file(path);
+    return create_new(path);
+}
+
+// The exclusive create opens no reparse point it might meet.
+bool StagedFile::create_new(const Path& path) {
     close();
-    if (path.native().find(L'\0') != std::wstring::npos) return false;
-    // Always a new file of our own: a link or file left under the name goes
-    // first, and the exclusive create opens no reparse point it might meet.
     const std::wstring& name = path.native();
-    // DeleteFileW removes a symbolic link itself, never its target.
-    if (!DeleteFileW(name.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) return false;
+    if (name.find(L'\0') != std::wstring::npos) return false;
     const HANDLE file =
         CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    BY_HANDLE_FILE_INFORMATION info{};
     if (file == INVALID_HANDLE_VALUE) return false;
+    if (!GetFileInformationByHandle(file, &info)) {
+        CloseHandle(file);
+        return false;
+    }
     handle_ = reinterpret_cast<std::intptr_t>(file);
+    device_ = info.dwVolumeSerialNumber;
+    file_id_ = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
     return true;
 }
 
@@ -55,6 +68,19 @@ void StagedFile::close() {
     if (handle_ == -1) return;
     CloseHandle(as_handle(handle_));
     handle_ = -1;
+}
+
+bool StagedFile::is_at(const Path& path) const {
+    const HANDLE named = CreateFileW(
+        path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (named == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool same = GetFileInformationByHandle(named, &info) &&
+                      info.dwVolumeSerialNumber == device_ &&
+                      ((std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow) == file_id_;
+    CloseHandle(named);
+    return same;
 }
 
 bool may_replace(const Path& path) {

@@ -42,6 +42,10 @@ std::FILE* open_for_writing(const Path& path, bool append) {
     return _wfsopen(path.c_str(), append ? L"ab" : L"wb", _SH_DENYNO);
 }
 
+bool seek_to(std::FILE* file, std::uint64_t offset) {
+    return _fseeki64(file, static_cast<__int64>(offset), SEEK_SET) == 0;
+}
+
 bool sync_to_disk(std::FILE* file) {
     return _commit(_fileno(file)) == 0;
 }
@@ -76,8 +80,83 @@ bool replace_file(const Path& from, const Path& to) {
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+namespace {
+
+// The path the system gives an open file or folder; Wine gives the end of any
+// Unix symbolic link on the way.
+std::optional<std::wstring> final_path(HANDLE handle) {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()), 0);
+        if (length == 0) return std::nullopt;
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(length + 1);
+    }
+}
+
+std::optional<std::wstring> final_path(const std::wstring& name) {
+    const HANDLE handle =
+        CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::optional<std::wstring> path = final_path(handle);
+    CloseHandle(handle);
+    return path;
+}
+
+// The open file is a plain file on a disk and the one `name` itself names:
+// its path is its folder's path and its own name, not the end of a link (Wine
+// shows a Unix symbolic link as the file it leads to, with no mark of a link).
+bool is_plain_file_named(HANDLE file, const Path& name) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    const std::wstring& whole = name.native();
+    const std::size_t separator = whole.find_last_of(L"\\/");
+    const bool in_folder = separator != std::wstring::npos;
+    const std::optional<std::wstring> path = final_path(file);
+    // The folder with its separator, so that a drive's root stays one.
+    std::optional<std::wstring> folder =
+        final_path(in_folder ? whole.substr(0, separator + 1) : L".");
+    if (!path || !folder) return false;
+    if (folder->ends_with(L'\\')) folder->pop_back();
+    const std::wstring expected = *folder + L"\\" + whole.substr(in_folder ? separator + 1 : 0);
+    return CompareStringOrdinal(path->c_str(), static_cast<int>(path->size()), expected.c_str(),
+                                static_cast<int>(expected.size()), TRUE) == CSTR_EQUAL;
+}
+
+// Removes the file through the handle, which leads to nothing else; a
+// read-only attribute is cleared first.
+bool remove_open_file(HANDLE file) {
+    FILE_BASIC_INFO basic{};
+    if (!GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic)) return false;
+    if (basic.FileAttributes & FILE_ATTRIBUTE_READONLY) {
+        basic.FileAttributes &= ~DWORD{FILE_ATTRIBUTE_READONLY};
+        if (basic.FileAttributes == 0) basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+        if (!SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic)) return false;
+    }
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+}  // namespace
+
+// Opened without following a reparse point, so a Windows link is removed
+// itself; a Unix link under Wine is left, with what it leads to.
 bool remove_file(const Path& path) {
-    return usable_path(path) && DeleteFileW(path.c_str()) != 0;
+    if (!usable_path(path)) return false;
+    const HANDLE file =
+        CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool removed = is_plain_file_named(file, path) && remove_open_file(file);
+    return CloseHandle(file) && removed;
 }
 
 std::optional<std::uint64_t> file_length(const Path& path) {
