@@ -360,6 +360,10 @@ class ReportTest(unittest.TestCase):
             "symbolic link": lambda room, name, outside: os.symlink(outside, room.path(name)),
             "symbolic link to a read-only file": link_to_read_only,
         }
+        plain = self.room()
+        make_room(plain)
+        self.assertEqual(PROGRAM.run(plain.folder, "4")[0], 0)
+        plain_table = read_csv(plain.read("census.csv"))[1:]  # after the census time
         for kind, make in kinds.items():
             with self.subTest(kind):
                 room = self.room()
@@ -373,7 +377,7 @@ class ReportTest(unittest.TestCase):
                 for _ in range(2):
                     status, _, err = PROGRAM.run(room.folder, "4")
                     self.assertEqual(status, 0, err)
-                    self.assertEqual(len(read_csv(room.read("census.csv"))), 8)
+                    self.assertEqual(read_csv(room.read("census.csv"))[1:], plain_table)
                 with open(outside, "rb") as file:
                     self.assertEqual(file.read(), b"not ours")
                 self.assertEqual(os.stat(outside).st_mode, mode)
