@@ -10,7 +10,7 @@ namespace {
 
 // fl_measure() gives a width cut to whole pixels: drawn in exactly that width,
 // the line's last word would go to a line of its own.
-constexpr int measure_rounding = 2;
+constexpr int kMeasureRounding = 2;
 
 // FLTK wraps only between words; a line break goes where a word reaches
 // `widest`. Needs the font set.
@@ -42,12 +42,12 @@ AlertText laid_out(const std::string& label, const FontChoice& font, int widest)
     fl_font(font.face, font.pixels);
     AlertText text{label};
     fl_measure(text.label.c_str(), text.width, text.height, 1);  // a width of 0 wraps nothing
-    if (text.width + measure_rounding > widest) {
-        text.label = with_long_words_broken(label, widest - measure_rounding);
-        text.width = widest - measure_rounding;
+    if (text.width + kMeasureRounding > widest) {
+        text.label = with_long_words_broken(label, widest - kMeasureRounding);
+        text.width = widest - kMeasureRounding;
         fl_measure(text.label.c_str(), text.width, text.height, 1);
     }
-    text.width += measure_rounding;
+    text.width += kMeasureRounding;
     return text;
 }
 

@@ -30,12 +30,12 @@ bool display_ready() {
 }
 
 int screen_dpi() {
-    constexpr int fallback = 96;
-    if (!display_ready()) return fallback;
+    constexpr int kFallback = 96;
+    if (!display_ready()) return kFallback;
     float horizontal = 0, vertical = 0;
     Fl::screen_dpi(horizontal, vertical);
     int dpi = static_cast<int>(std::lround(vertical));
-    return dpi >= 48 && dpi <= 480 ? dpi : fallback;
+    return dpi >= 48 && dpi <= 480 ? dpi : kFallback;
 }
 
 void ring_display_bell() {

@@ -59,9 +59,9 @@ void follow_folder(void* data) {
 // The chooser leaves room for its English label left of the filter list; the
 // list moves right as far as its label needs.
 void make_room_for_label(Fl_Choice& choice) {
-    constexpr int edge = 10, gap = 4;
+    constexpr int kEdge = 10, kGap = 4;
     fl_font(choice.labelfont(), choice.labelsize());
-    const int left = edge + static_cast<int>(fl_width(choice.label())) + gap;
+    const int left = kEdge + static_cast<int>(fl_width(choice.label())) + kGap;
     if (left <= choice.x()) return;
     const int right = choice.x() + choice.w();
     choice.resize(left, choice.y(), std::max(right - left, choice.h()), choice.h());

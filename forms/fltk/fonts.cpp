@@ -10,22 +10,22 @@ namespace forms::fltk {
 
 namespace {
 
-constexpr double dialog_points = 8.25;
-constexpr int twips_per_point = 20;
-constexpr Fl_Labeltype underlined_label = FL_FREE_LABELTYPE;
-constexpr Fl_Font dialog_face = FL_FREE_FONT, dialog_bold_face = FL_FREE_FONT + 1;
+constexpr double kDialogPoints = 8.25;
+constexpr int kTwipsPerPoint = 20;
+constexpr Fl_Labeltype kUnderlinedLabel = FL_FREE_LABELTYPE;
+constexpr Fl_Font kDialogFace = FL_FREE_FONT, kDialogBoldFace = FL_FREE_FONT + 1;
 
 // The dialog font by the family that fontconfig matches with Arial's metrics
 // (Liberation Sans), which is close to the Windows dialog font; without it
 // fontconfig falls back to its sans face. FLTK's Xft names: ' ' plain, 'B' bold.
 void register_dialog_faces() {
     static const bool registered =
-        (Fl::set_font(dialog_face, " Arial"), Fl::set_font(dialog_bold_face, "BArial"), true);
+        (Fl::set_font(kDialogFace, " Arial"), Fl::set_font(kDialogBoldFace, "BArial"), true);
     (void)registered;
 }
 
 int points_to_pixels(double points, int dpi) {
-    return twips_to_pixels(static_cast<int>(std::lround(points * twips_per_point)), dpi);
+    return twips_to_pixels(static_cast<int>(std::lround(points * kTwipsPerPoint)), dpi);
 }
 
 // The text of one line as drawn: "@@" stands for one '@'.
@@ -79,19 +79,19 @@ void measure_underlined(const Fl_Label* label, int& width, int& height) {
 FontChoice font_for(const Appearance& appearance, int dpi) {
     register_dialog_faces();
     FontChoice font;
-    font.face = appearance.bold ? dialog_bold_face : dialog_face;
-    font.pixels = points_to_pixels(appearance.points > 0 ? appearance.points : dialog_points, dpi);
+    font.face = appearance.bold ? kDialogBoldFace : kDialogFace;
+    font.pixels = points_to_pixels(appearance.points > 0 ? appearance.points : kDialogPoints, dpi);
     font.underlined = appearance.underlined;
     return font;
 }
 
 void apply_label_font(Fl_Widget& widget, const FontChoice& font) {
     static const bool registered =
-        (Fl::set_labeltype(underlined_label, draw_underlined, measure_underlined), true);
+        (Fl::set_labeltype(kUnderlinedLabel, draw_underlined, measure_underlined), true);
     (void)registered;
     widget.labelfont(font.face);
     widget.labelsize(font.pixels);
-    if (font.underlined) widget.labeltype(underlined_label);
+    if (font.underlined) widget.labeltype(kUnderlinedLabel);
 }
 
 }  // namespace forms::fltk

@@ -7,8 +7,8 @@ namespace forms::fltk {
 
 namespace {
 
-constexpr std::size_t directory_size = 6, entry_size = 16, bitmap_header_size = 40;
-constexpr int largest_side = 256;
+constexpr std::size_t kDirectorySize = 6, kEntrySize = 16, kBitmapHeaderSize = 40;
+constexpr int kLargestSide = 256;
 
 std::uint32_t little_endian(std::span<const unsigned char> bytes, std::size_t at, int size) {
     std::uint32_t value = 0;
@@ -19,16 +19,16 @@ std::uint32_t little_endian(std::span<const unsigned char> bytes, std::size_t at
 // One entry's bitmap: a 40-byte header (its height counts the colour rows and
 // the mask's, so twice the image's), then the colour rows bottom up, BGRA.
 std::optional<IconImage> read_bitmap(std::span<const unsigned char> bytes, std::size_t at) {
-    if (at > bytes.size() || bytes.size() - at < bitmap_header_size) return std::nullopt;
+    if (at > bytes.size() || bytes.size() - at < kBitmapHeaderSize) return std::nullopt;
     const auto width = static_cast<std::int32_t>(little_endian(bytes, at + 4, 4));
     const auto height = static_cast<std::int32_t>(little_endian(bytes, at + 8, 4)) / 2;
-    const bool plain = little_endian(bytes, at, 4) == bitmap_header_size &&
+    const bool plain = little_endian(bytes, at, 4) == kBitmapHeaderSize &&
                        little_endian(bytes, at + 14, 2) == 32 &&
                        little_endian(bytes, at + 16, 4) == 0;
-    if (!plain || width < 1 || width > largest_side || height < 1 || height > largest_side)
+    if (!plain || width < 1 || width > kLargestSide || height < 1 || height > kLargestSide)
         return std::nullopt;
     const std::size_t row = 4 * static_cast<std::size_t>(width);
-    const std::size_t pixels = at + bitmap_header_size;
+    const std::size_t pixels = at + kBitmapHeaderSize;
     if (bytes.size() - pixels < row * height) return std::nullopt;
     IconImage image{width, height, {}};
     image.rgba.reserve(row * height);
@@ -45,14 +45,14 @@ std::optional<IconImage> read_bitmap(std::span<const unsigned char> bytes, std::
 
 std::vector<IconImage> read_icon_file(std::span<const unsigned char> bytes) {
     std::vector<IconImage> images;
-    if (bytes.size() < directory_size || little_endian(bytes, 0, 2) != 0 ||
+    if (bytes.size() < kDirectorySize || little_endian(bytes, 0, 2) != 0 ||
         little_endian(bytes, 2, 2) != 1) {
         return images;
     }
     const std::size_t count = little_endian(bytes, 4, 2);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t entry = directory_size + i * entry_size;
-        if (entry > bytes.size() || bytes.size() - entry < entry_size) break;
+        const std::size_t entry = kDirectorySize + i * kEntrySize;
+        if (entry > bytes.size() || bytes.size() - entry < kEntrySize) break;
         if (auto image = read_bitmap(bytes, little_endian(bytes, entry + 12, 4)))
             images.push_back(std::move(*image));
     }

@@ -8,8 +8,8 @@ namespace forms::fltk {
 
 namespace {
 
-constexpr int text_margin = 3;  // pixels left and right of a row's text, as FLTK's browser
-constexpr int wheel_rows = 3;   // rows a wheel notch scrolls, as a Windows list box
+constexpr int kTextMargin = 3;  // pixels left and right of a row's text, as FLTK's browser
+constexpr int kWheelRows = 3;   // rows a wheel notch scrolls, as a Windows list box
 
 bool is_left_press() {
     return Fl::event_button() == FL_LEFT_MOUSE;
@@ -121,7 +121,7 @@ int ItemList::handle(int event) {
             return key(Fl::event_key()) ? 1 : 0;
         case FL_MOUSEWHEEL:
             if (Fl::event_dy() == 0) return 0;
-            scroll_to(top_ + Fl::event_dy() * wheel_rows);
+            scroll_to(top_ + Fl::event_dy() * kWheelRows);
             return 1;
         case FL_PUSH:
             if (scrollbar_.visible() && Fl::event_inside(&scrollbar_)) break;
@@ -222,7 +222,7 @@ void ItemList::draw_row(int index, int y, int width) {
     fl_font(text_font_, text_size_);
     fl_color(text);
     // No '@' symbols, as the browser drew them with its format characters off.
-    fl_draw(row_text(index).c_str(), left + text_margin, y, width - 2 * text_margin, height,
+    fl_draw(row_text(index).c_str(), left + kTextMargin, y, width - 2 * kTextMargin, height,
             FL_ALIGN_LEFT | FL_ALIGN_CLIP, nullptr, 0);
 }
 

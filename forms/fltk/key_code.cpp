@@ -8,7 +8,7 @@ namespace forms::fltk {
 
 namespace {
 
-constexpr unsigned char delete_byte = 127;
+constexpr unsigned char kDeleteByte = 127;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ std::optional<int> key_press_code() {
         zorvan::utf8_to_cp1251({Fl::event_text(), static_cast<std::size_t>(Fl::event_length())});
     if (!typed || typed->size() != 1) return std::nullopt;
     const auto byte = static_cast<unsigned char>(typed->front());
-    if (byte < ' ' || byte == delete_byte) return std::nullopt;  // Delete and the like type nothing
+    if (byte < ' ' || byte == kDeleteByte) return std::nullopt;  // Delete and the like type nothing
     return byte;
 }
 

@@ -16,17 +16,17 @@ namespace forms::fltk {
 
 namespace {
 
-constexpr int margin = 12;
-constexpr int icon_size = 32;
-constexpr int button_width = 75;
-constexpr int button_height = 23;
+constexpr int kMargin = 12;
+constexpr int kIconSize = 32;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 23;
 // FLTK draws a label aligned left this far inside each side of its box.
-constexpr int label_inset = 3;
+constexpr int kLabelInset = 3;
 
 // As a Windows message box, the box grows with its text up to three quarters
 // of the screen's width, and only a text wider than that wraps.
 int widest_text(int text_left) {
-    return std::max(Fl::w() * 3 / 4 - text_left - margin, 2 * button_width);
+    return std::max(Fl::w() * 3 / 4 - text_left - kMargin, 2 * kButtonWidth);
 }
 
 void close_alert(Fl_Widget* button, void*) {
@@ -38,22 +38,22 @@ void close_alert(Fl_Widget* button, void*) {
 void run_alert(std::string_view text, Icon icon, std::string_view title) {
     const FontChoice font = font_for(Appearance{}, screen_dpi());
     const bool with_icon = icon == Icon::Critical;
-    const int text_left = margin + (with_icon ? icon_size + margin : 0);
+    const int text_left = kMargin + (with_icon ? kIconSize + kMargin : 0);
     const AlertText laid = laid_out(label_text(text), font, widest_text(text_left));
-    const int body_height = std::max(laid.height, with_icon ? icon_size : 0);
-    const int width = std::max(text_left + laid.width + margin, button_width + 2 * margin);
-    const int height = margin + body_height + margin + button_height + margin;
+    const int body_height = std::max(laid.height, with_icon ? kIconSize : 0);
+    const int width = std::max(text_left + laid.width + kMargin, kButtonWidth + 2 * kMargin);
+    const int height = kMargin + body_height + kMargin + kButtonHeight + kMargin;
 
     Fl_Window alert(width, height);
     alert.copy_label(value_text(title).c_str());
-    if (with_icon) new StopIcon(margin, margin, icon_size);
+    if (with_icon) new StopIcon(kMargin, kMargin, kIconSize);
     auto* message =
-        new Fl_Box(text_left - label_inset, margin, laid.width + 2 * label_inset, body_height);
+        new Fl_Box(text_left - kLabelInset, kMargin, laid.width + 2 * kLabelInset, body_height);
     message->copy_label(laid.label.c_str());
     apply_label_font(*message, font);
     message->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
-    auto* ok = new Fl_Button((width - button_width) / 2, height - margin - button_height,
-                             button_width, button_height, "OK");
+    auto* ok = new Fl_Button((width - kButtonWidth) / 2, height - kMargin - kButtonHeight,
+                             kButtonWidth, kButtonHeight, "OK");
     apply_label_font(*ok, font);
     ok->shortcut(FL_Enter);
     ok->callback(close_alert);

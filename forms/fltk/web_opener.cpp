@@ -17,17 +17,17 @@ namespace {
 
 // xdg-open usually ends as soon as the handler runs, but some handlers keep
 // it until they close; the window must not wait for that.
-constexpr auto longest_wait = std::chrono::seconds(5);
-constexpr auto poll_interval = std::chrono::milliseconds(20);
+constexpr auto kLongestWait = std::chrono::seconds(5);
+constexpr auto kPollInterval = std::chrono::milliseconds(20);
 
 int wait_for_exit(pid_t child) {
-    const auto deadline = std::chrono::steady_clock::now() + longest_wait;
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
     while (std::chrono::steady_clock::now() < deadline) {
         int status = 0;
         pid_t done = waitpid(child, &status, WNOHANG);
         if (done == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         if (done < 0) return -1;
-        std::this_thread::sleep_for(poll_interval);
+        std::this_thread::sleep_for(kPollInterval);
     }
     return 0;
 }

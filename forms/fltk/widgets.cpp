@@ -6,8 +6,8 @@ namespace forms::fltk {
 
 namespace {
 
-constexpr int caption_indent = 8;
-constexpr int caption_padding = 2;
+constexpr int kCaptionIndent = 8;
+constexpr int kCaptionPadding = 2;
 
 bool released_inside(int event, const Fl_Widget& widget) {
     return event == FL_RELEASE && Fl::event_button() == FL_LEFT_MOUSE && Fl::event_inside(&widget);
@@ -38,9 +38,9 @@ void FrameBox::draw_caption(int line_top) {
     if (!label() || !*label()) return;
     int caption_w = 0, caption_h = 0;
     fl_measure(label(), caption_w, caption_h, 1);
-    const int left = x() + caption_indent;
+    const int left = x() + kCaptionIndent;
     fl_color(color());
-    fl_rectf(left - caption_padding, line_top - 1, caption_w + 2 * caption_padding, 3);
+    fl_rectf(left - kCaptionPadding, line_top - 1, caption_w + 2 * kCaptionPadding, 3);
     draw_label(left, y(), caption_w, fl_height(), FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
 }
 

@@ -14,18 +14,18 @@ struct MotifHints {
     long input_mode;
     unsigned long status;
 };
-constexpr unsigned long motif_functions_given = 1, motif_decorations_given = 2;
-constexpr unsigned long motif_move = 4, motif_close = 32;
-constexpr unsigned long motif_border = 2, motif_title = 8, motif_menu = 16;
-constexpr long net_wm_state_add = 1, net_wm_source_application = 1;
+constexpr unsigned long kMotifFunctionsGiven = 1, kMotifDecorationsGiven = 2;
+constexpr unsigned long kMotifMove = 4, kMotifClose = 32;
+constexpr unsigned long kMotifBorder = 2, kMotifTitle = 8, kMotifMenu = 16;
+constexpr long kNetWmStateAdd = 1, kNetWmSourceApplication = 1;
 
 Atom atom(const char* name) {
     return XInternAtom(fl_display, name, False);
 }
 
 void set_motif_hints(Window xid) {
-    MotifHints hints{motif_functions_given | motif_decorations_given, motif_move | motif_close,
-                     motif_border | motif_title | motif_menu, 0, 0};
+    MotifHints hints{kMotifFunctionsGiven | kMotifDecorationsGiven, kMotifMove | kMotifClose,
+                     kMotifBorder | kMotifTitle | kMotifMenu, 0, 0};
     Atom property = atom("_MOTIF_WM_HINTS");
     XChangeProperty(fl_display, xid, property, property, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&hints), 5);
@@ -57,9 +57,9 @@ void keep_out_of_taskbar(Fl_Window& window) {
     message.xclient.window = xid;
     message.xclient.message_type = state;
     message.xclient.format = 32;
-    message.xclient.data.l[0] = net_wm_state_add;
+    message.xclient.data.l[0] = kNetWmStateAdd;
     message.xclient.data.l[1] = static_cast<long>(skip_taskbar);
-    message.xclient.data.l[3] = net_wm_source_application;
+    message.xclient.data.l[3] = kNetWmSourceApplication;
     XSendEvent(fl_display, DefaultRootWindow(fl_display), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &message);
     XFlush(fl_display);
