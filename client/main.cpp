@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     forms::Form Форма1("Форма1", "Zorvan-Client", 1800, 1200);
     Форма1.set_enabled(false);
 
-    int exit_status = zorvan::client::kNormalEnd;
+    int exit_status = zorvan::client::NormalEnd;
     Форма1.Load = [&] {
         forms::Alerts& alerts = forms::system_alerts();
         const zorvan::client::RunSetting setting{zorvan::program_folder(),

@@ -18,39 +18,39 @@ constexpr std::string_view kTitle = "Zorvan-Client";
 // run with the old findings file kept: what was found so far is not the
 // computer's whole findings.
 ExitStatus scan_entries(LineReader& scan_list, FindingsFile& findings) {
-    ExitStatus status = kNormalEnd;
+    ExitStatus status = NormalEnd;
     ScanEntry entry;
     ScanEntryRead read = read_scan_entry(scan_list, entry);
-    if (read == ScanEntryRead::InsideEntry) status = kFailed;
+    if (read == ScanEntryRead::InsideEntry) status = Failed;
     while (read == ScanEntryRead::Whole) {
         if (entry_found(entry) && !findings.add(entry.game_name)) break;
         read = read_scan_entry(scan_list, entry);
     }
     scan_list.close();
-    if (read == ScanEntryRead::ReadError || !findings.commit()) status = kFailed;
+    if (read == ScanEntryRead::ReadError || !findings.commit()) status = Failed;
     return status;
 }
 
 }  // namespace
 
 ExitStatus scan_run(forms::MessageBox& message_box, forms::Beep& beep, const RunSetting& setting) {
-    if (!time_gate_open(setting.argument_text, setting.hour)) return kNormalEnd;
+    if (!time_gate_open(setting.argument_text, setting.hour)) return NormalEnd;
     beep.sound();
 
     const zorvan::Path scan_list_path = zorvan::scan_list_path(setting.program_folder);
     const zorvan::Path findings_path = zorvan::findings_path(setting.program_folder);
     const Lookup scan_list_file = file_lookup(scan_list_path);
-    if (scan_list_file.failed()) return kFailed;
+    if (scan_list_file.failed()) return Failed;
     if (!scan_list_file.found()) {
         message_box.show("No Config File\r\n" + shown_path(scan_list_path), forms::Icon::Critical,
                          kTitle);
-        return kFailed;
+        return Failed;
     }
 
     LineReader scan_list;
-    if (!scan_list.open(scan_list_path)) return kFailed;
+    if (!scan_list.open(scan_list_path)) return Failed;
     FindingsFile findings(findings_path);
-    if (!findings.open()) return kFailed;
+    if (!findings.open()) return Failed;
     return scan_entries(scan_list, findings);
 }
 

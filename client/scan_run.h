@@ -16,8 +16,8 @@ struct RunSetting {
 
 // The process exit status of a run.
 enum ExitStatus : int {
-    kNormalEnd = 0,  // scanned, or stopped by the time gate
-    kFailed = 1,     // no scan list, or a failure ended the run early
+    NormalEnd = 0,  // scanned, or stopped by the time gate
+    Failed = 1,     // no scan list, or a failure ended the run early
 };
 
 // The whole run: time gate, beep, scan list check (with its message box), then

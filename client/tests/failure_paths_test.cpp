@@ -45,7 +45,7 @@ TEST_F(FailurePaths, ReadOnlyFolderEndsTheRunAndKeepsTheOldFindings) {
     // Root writes through permissions, so root gets a read-only mount instead.
     ASSERT_TRUE(as_root ? disk.make_read_only() : chmod(folder.c_str(), 0555) == 0);
 
-    EXPECT_EQ(run(folder), kFailed);
+    EXPECT_EQ(run(folder), Failed);
     EXPECT_EQ(read_bytes(folder + "/result.zrx"), "Old\r\n");
     EXPECT_FALSE(std::filesystem::exists(folder + "/result.zrx.part"));
     EXPECT_TRUE(services.message_box.shown.empty());
@@ -55,7 +55,7 @@ TEST_F(FailurePaths, FifoUnderTheTemporaryNameIsReplacedWithoutWaiting) {
     outside.write("config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
     outside.write("result.zrx", "Old\r\n");
     ASSERT_EQ(mkfifo(outside.path("result.zrx.part").c_str(), 0600), 0);
-    EXPECT_EQ(run(outside.path()), kNormalEnd);
+    EXPECT_EQ(run(outside.path()), NormalEnd);
     EXPECT_EQ(outside.read("result.zrx"), "Doom\r\n");
     EXPECT_FALSE(outside.exists("result.zrx.part"));
 }
@@ -90,7 +90,7 @@ TEST_F(FailurePaths, ReadOnlyFindingsFileEndsTheRun) {
     const bool read_only = geteuid() == 0 ? mounted.make_read_only()
                                           : chmod(outside.path("result.zrx").c_str(), 0444) == 0;
     if (!read_only) GTEST_SKIP() << "this machine allows no read-only file here";
-    EXPECT_EQ(run(outside.path()), kFailed);
+    EXPECT_EQ(run(outside.path()), Failed);
     EXPECT_EQ(outside.read("result.zrx"), "Old\r\n");
     EXPECT_FALSE(outside.exists("result.zrx.part"));
 }
@@ -100,7 +100,7 @@ TEST_F(FailurePaths, FindingsThatCannotBeReplacedKeepTheirOldContent) {
     outside.write("result.zrx", "Old\r\n");
     const MountedFile mounted(outside.path("result.zrx"));
     if (!mounted.mounted()) GTEST_SKIP() << "a bind mount needs root";
-    EXPECT_EQ(run(outside.path()), kFailed);
+    EXPECT_EQ(run(outside.path()), Failed);
     EXPECT_EQ(outside.read("result.zrx"), "Old\r\n");
     EXPECT_FALSE(outside.exists("result.zrx.part"));
 }
@@ -131,7 +131,7 @@ TEST_F(FailurePaths, FullDiskEndsTheRunAndKeepsTheOldFindings) {
         write_bytes(folder + "/result.zrx", "Old\r\n");
         ASSERT_TRUE(disk.fill_up(folder + "/filler", row.left_free));
 
-        EXPECT_EQ(run(folder), kFailed);
+        EXPECT_EQ(run(folder), Failed);
         EXPECT_EQ(read_bytes(folder + "/result.zrx"), "Old\r\n");
         EXPECT_FALSE(std::filesystem::exists(folder + "/result.zrx.part"));
     }

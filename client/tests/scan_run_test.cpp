@@ -93,19 +93,19 @@ TEST(TimeGate, OpensOnStartOrInTheMorningHours) {
 
 TEST_F(ScanRun, ClosedTimeGateTouchesNothing) {
     folder.write("config-c.zrx", crlf_lines({"Doom", folder.path("game.exe"), ""}));
-    EXPECT_EQ(run("Start", 15), kNormalEnd);
-    EXPECT_EQ(run("", 9), kNormalEnd);
+    EXPECT_EQ(run("Start", 15), NormalEnd);
+    EXPECT_EQ(run("", 9), NormalEnd);
     EXPECT_EQ(services.beep.count, 0);
     EXPECT_TRUE(services.message_box.shown.empty());
     EXPECT_EQ(folder.read("result.zrx"), kOldFindings);
 
-    EXPECT_EQ(run("", 8), kNormalEnd);
+    EXPECT_EQ(run("", 8), NormalEnd);
     EXPECT_EQ(services.beep.count, 1);
     EXPECT_EQ(folder.read("result.zrx"), "Doom\r\n");
 }
 
 TEST_F(ScanRun, MissingScanListIsReportedAndKeepsTheOldFindings) {
-    EXPECT_EQ(run(), kFailed);
+    EXPECT_EQ(run(), Failed);
     EXPECT_EQ(services.beep.count, 1);
     ASSERT_EQ(services.message_box.shown.size(), 1u);
     const forms::testing::ShownMessage& shown = services.message_box.shown[0];
@@ -119,14 +119,14 @@ TEST_F(ScanRun, MissingScanListIsReportedAndKeepsTheOldFindings) {
 TEST_F(ScanRun, ScanListPathTheSystemRefusesEndsTheRunSilently) {
     const ExitStatus status = scan_run(services.message_box, services.beep,
                                        RunSetting{native_path(refused_path()), "start", 12});
-    EXPECT_EQ(status, kFailed);
+    EXPECT_EQ(status, Failed);
     EXPECT_EQ(services.beep.count, 1);
     EXPECT_TRUE(services.message_box.shown.empty());
 }
 
 TEST_F(ScanRun, ScanListThatIsAFolderCountsAsMissing) {
     std::filesystem::create_directory(folder.path("config-c.zrx"));
-    EXPECT_EQ(run(), kFailed);
+    EXPECT_EQ(run(), Failed);
     EXPECT_EQ(services.message_box.shown.size(), 1u);
     EXPECT_EQ(folder.read("result.zrx"), kOldFindings);
 }
@@ -135,7 +135,7 @@ struct ScanCase {
     const char* name;
     std::vector<std::string> scan_list;
     std::string findings;
-    ExitStatus status = kNormalEnd;
+    ExitStatus status = NormalEnd;
 };
 
 TEST_F(ScanRun, TestsEveryEntryAndWritesTheNamesFound) {
@@ -154,8 +154,8 @@ TEST_F(ScanRun, TestsEveryEntryAndWritesTheNamesFound) {
          cyrillic + "\r\n\r\n a\nb \r\n"},
         {"seven lines: two entries", {"A", "$F", "", "B", "$M", "$F", "C"}, "A\r\nB\r\n"},
         {"list ends inside a later entry", {"A", "$F", "", "B", "$F"}, "A\r\n"},
-        {"list ends inside its first entry", {"A", "$F"}, "", kFailed},
-        {"list of one line", {"A"}, "", kFailed},
+        {"list ends inside its first entry", {"A", "$F"}, "", Failed},
+        {"list of one line", {"A"}, "", Failed},
         {"path through a file, later entries still tested",
          {"A", "$T", "", "B", "$F", ""},
          "B\r\n"},
@@ -180,14 +180,14 @@ TEST_F(ScanRun, LineEndsOfTheScanList) {
     // Lone CRs as line ends, a lone LF inside a name, a last line without CR LF.
     folder.write("config-c.zrx", "A\r" + folder.path("game.exe") + "\r\rB\nC\r\n" +
                                      folder.path("missing.exe") + "\r\n" + folder.path("game.exe"));
-    EXPECT_EQ(run(), kNormalEnd);
+    EXPECT_EQ(run(), NormalEnd);
     EXPECT_EQ(folder.read("result.zrx"), "A\r\nB\nC\r\n");
 }
 
 TEST_F(ScanRun, FindingsMissingBeforeAreCreated) {
     std::filesystem::remove(folder.path("result.zrx"));
     write_scan_list({"Doom", "$F", ""});
-    EXPECT_EQ(run(), kNormalEnd);
+    EXPECT_EQ(run(), NormalEnd);
     EXPECT_EQ(folder.read("result.zrx"), "Doom\r\n");
 }
 
@@ -196,7 +196,7 @@ TEST_F(ScanRun, FindingsThatIsAFolderEndsTheRun) {
     std::filesystem::create_directory(folder.path("result.zrx"));
     folder.write("result.zrx/keep", "kept");
     write_scan_list({"Doom", "$F", ""});
-    EXPECT_EQ(run(), kFailed);
+    EXPECT_EQ(run(), Failed);
     EXPECT_EQ(folder.read("result.zrx/keep"), "kept");
     EXPECT_FALSE(folder.exists("result.zrx.part"));
 }
@@ -210,7 +210,7 @@ TEST_F(ScanRun, ManyFindingsSpanSeveralWrites) {
         if (i % 3) expected += name + "\r\n";
     }
     write_scan_list(lines);
-    EXPECT_EQ(run(), kNormalEnd);
+    EXPECT_EQ(run(), NormalEnd);
     EXPECT_EQ(folder.read("result.zrx"), expected);
 }
 
