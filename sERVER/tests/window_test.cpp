@@ -124,13 +124,13 @@ TEST_F(WindowTest, LogoMarkStaysInsideWhatTheWindowShows) {
     const forms::Rect image = w.Изображение1.rect();
     const int shown = forms::twips_to_pixels(w.form().rect().width - image.left, 96);
     ASSERT_LT(shown, logo.width) << "the cut is part of the layout";
-    constexpr int margin = 3;
+    constexpr int kMargin = 3;
     const unsigned char background_red = logo.rgb[0];
     for (int y = 0; y < logo.height; ++y) {
-        for (int x = shown - margin; x < logo.width; ++x) {
+        for (int x = shown - kMargin; x < logo.width; ++x) {
             ASSERT_EQ(logo.rgb[(y * logo.width + x) * 3], background_red) << x << "," << y;
         }
-        for (int x = 0; x < margin; ++x) {
+        for (int x = 0; x < kMargin; ++x) {
             ASSERT_EQ(logo.rgb[(y * logo.width + x) * 3], background_red) << x << "," << y;
         }
     }

@@ -17,7 +17,7 @@ namespace {
 using forms::fltk::testing::DisplayLock;
 using forms::fltk::testing::missing_screen_tool;
 
-const std::string long_line(256 * 1024, 'z');
+const std::string kLongLine(256 * 1024, 'z');
 
 void xdotool(const std::string& arguments) {
     const std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
@@ -49,8 +49,8 @@ class LongLine : public ::testing::Test {
 // in text, then picked in List1 it is searched for by name and shown in game
 // and Label2. The exit button still ends the program normally.
 TEST_F(LongLine, ViewerListsAndSearchesALongLine) {
-    room.write_lines("config-s.zrx", {long_line, "Doom"});
-    room.write_lines("result1.zrx", {"Doom", long_line});
+    room.write_lines("config-s.zrx", {kLongLine, "Doom"});
+    room.write_lines("result1.zrx", {"Doom", kLongLine});
     DisplayLock lock;
     RunningProgram viewer(room, "Zorvan-Server", "1");
     const std::string window = viewer.window();
@@ -69,8 +69,8 @@ TEST_F(LongLine, ViewerListsAndSearchesALongLine) {
 }
 
 TEST_F(LongLine, EditorListsALongLine) {
-    room.write_lines("config-s.zrx", {"Doom", long_line});
-    room.write_lines("config-c.zrx", {"Doom", "/games/doom.exe", "", long_line, "/a", ""});
+    room.write_lines("config-s.zrx", {"Doom", kLongLine});
+    room.write_lines("config-c.zrx", {"Doom", "/games/doom.exe", "", kLongLine, "/a", ""});
     DisplayLock lock;
     RunningProgram editor(room, "Zorvan-Configuration", "");
     const std::string window = editor.window();

@@ -19,12 +19,12 @@ namespace program_windows {
 namespace {
 
 namespace fs = std::filesystem;
-using forms::fltk::testing::patience;
+using forms::fltk::testing::kPatience;
 
 template <class Done>
 void wait_for(Done done) {
     const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(patience);
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(kPatience);
     while (!done() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }

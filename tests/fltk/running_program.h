@@ -21,7 +21,7 @@ class RunningProgram {
     RunningProgram& operator=(const RunningProgram&) = delete;
 
     bool running();
-    // Its exit status once it ended by itself within `patience`; -1 if not.
+    // Its exit status once it ended by itself within `kPatience`; -1 if not.
     int exit_status();
     // The id of its mapped window, once there; empty when none came.
     std::string window();

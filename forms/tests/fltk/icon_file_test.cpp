@@ -20,7 +20,7 @@ void put(Bytes& bytes, std::size_t at, unsigned value, int size) {
 
 // An icon file of one 2 x 1 entry of 32 bits a pixel, opaque red, then
 // half-clear blue; its colour rows end at this length, its mask after them.
-constexpr std::size_t colour_rows_end = 70;
+constexpr std::size_t kColourRowsEnd = 70;
 Bytes two_pixel_icon() {
     Bytes bytes(6 + 16 + 40 + 8 + 4);
     put(bytes, 2, 1, 2);  // an icon
@@ -88,7 +88,7 @@ TEST(IconFile, BytesThatAreNoIconGiveNoImage) {
     put(overcounted, 4, 9, 2);  // entries said to run on where the bitmap is
     EXPECT_EQ(read_icon_file(overcounted).size(), 1u);
     const Bytes whole = two_pixel_icon();
-    for (std::size_t cut = 0; cut < colour_rows_end; ++cut) {
+    for (std::size_t cut = 0; cut < kColourRowsEnd; ++cut) {
         EXPECT_TRUE(read_icon_file({whole.data(), cut}).empty()) << "cut at " << cut;
     }
 }

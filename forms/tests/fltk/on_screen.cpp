@@ -31,7 +31,7 @@ DisplayLock::~DisplayLock() {
 }
 
 bool wait_until(const std::function<bool()>& done) {
-    return FormWindow::pump_until(done, patience);
+    return FormWindow::pump_until(done, kPatience);
 }
 
 void xdotool(const std::string& arguments) {

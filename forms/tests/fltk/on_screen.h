@@ -13,7 +13,7 @@
 
 namespace forms::fltk::testing {
 
-constexpr double patience = 10;  // seconds; a bound for slow machines, never a measure
+constexpr double kPatience = 10;  // seconds; a bound for slow machines, never a measure
 
 // Why real windows cannot be tested here ("no X display", "no xdotool");
 // empty when they can.
@@ -32,7 +32,7 @@ class DisplayLock {
     int descriptor_ = -1;
 };
 
-// Handles events until `done` holds (true) or `patience` runs out (false).
+// Handles events until `done` holds (true) or `kPatience` runs out (false).
 bool wait_until(const std::function<bool()>& done);
 
 // Runs xdotool with the arguments; a failure fails the test.

@@ -35,9 +35,9 @@ using forms::fltk::testing::wait_until;
 using forms::fltk::testing::xdotool;
 using forms::fltk::testing::xdotool_in_background;
 
-const unsigned char logo_pixels[4 * 2 * 3] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9,
+const unsigned char kLogoPixels[4 * 2 * 3] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9,
                                               255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9};
-const forms::Picture logo{4, 2, logo_pixels};
+const forms::Picture kLogo{4, 2, kLogoPixels};
 
 struct TestForm {
     Form form{"TestForm", zorvan::cp1251("Проверка"), 4500, 3600};
@@ -57,7 +57,7 @@ struct TestForm {
         caption.appearance.centred = true;
         caption.appearance.single_border = true;
         caption.appearance.bold = true;
-        image.appearance.picture = &logo;
+        image.appearance.picture = &kLogo;
         form.set_focus_order({&name, &go, &items, &pick, &other});
         name.Change = [this] { events.push_back("Change:" + name.text()); };
         name.KeyPress = [this](int key) { events.push_back("KeyPress:" + std::to_string(key)); };
@@ -492,7 +492,7 @@ TEST_F(WindowTest, OpenFileDialogGivesThePathTypedIntoItsNameBox) {
     for (const std::string& typed : {room.path("games/doom.exe"), std::string("games/dune.exe")}) {
         // The keys wait for the dialog, which runs a loop of its own.
         xdotool_in_background("sleep 1 type --delay 120 --args 1 '" + typed + "' key Return");
-        Fl::add_timeout(1 + 0.12 * typed.size() + forms::fltk::testing::patience, close_dialogs,
+        Fl::add_timeout(1 + 0.12 * typed.size() + forms::fltk::testing::kPatience, close_dialogs,
                         &screen->window().window());
         const forms::FileChoice chosen = dialog.choose(programs, room.native());
         Fl::remove_timeout(close_dialogs);
