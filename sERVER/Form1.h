@@ -99,7 +99,7 @@ class Form1 {
     zorvan::Path file1;  // full path of the games list
     // One flag per computer number 0..N (0 unused): its findings file was there
     // at start-up. Made once and never refreshed.
-    std::vector<bool> presence;
+    std::vector<bool> presence_;
     std::vector<std::string_view> run_lines_;  // the lines of one run on their way into a list
 };
 

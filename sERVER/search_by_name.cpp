@@ -59,8 +59,8 @@ void Form1::search_by_name() {
     Label2.set_text(name + "\r\n");
     res.clear();
     LineBlocks blocks;  // one read buffer for every file
-    for (int i = 1; i <= count && i < static_cast<int>(presence.size()); ++i) {
-        if (!presence[i]) continue;
+    for (int i = 1; i <= count && i < static_cast<int>(presence_.size()); ++i) {
+        if (!presence_[i]) continue;
         const zorvan::Path findings = computer_findings_path(program_folder_, i);
         long long found = 0;
         try {

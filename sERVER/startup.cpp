@@ -38,10 +38,10 @@ bool Form1::take_computer_count() {
 
 // A lookup that fails counts as a missing findings file.
 void Form1::mark_present_computers(int count) {
-    presence.assign(static_cast<std::size_t>(count) + 1, false);
+    presence_.assign(static_cast<std::size_t>(count) + 1, false);
     for (int i = 1; i <= count; ++i) {
-        presence[i] = file_lookup(computer_findings_path(program_folder_, i)).found();
-        if (!presence[i]) err.add_item(plain_number_text(i));
+        presence_[i] = file_lookup(computer_findings_path(program_folder_, i)).found();
+        if (!presence_[i]) err.add_item(plain_number_text(i));
     }
 }
 
