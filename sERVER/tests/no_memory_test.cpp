@@ -18,7 +18,7 @@ class NoMemoryTest : public ViewerTest {
   protected:
     void expect_reported(const std::string& name) {
         ASSERT_EQ(messages().size(), 1u);
-        EXPECT_TRUE(IsCritical(messages()[0], unreadable_file_message(path_of(name))));
+        EXPECT_TRUE(is_critical(messages()[0], unreadable_file_message(path_of(name))));
     }
 };
 
@@ -29,9 +29,9 @@ TEST_F(NoMemoryTest, AGamesListTooLargeAtStartUpEndsTheViewer) {
         start("1");
     }
     expect_reported("config-s.zrx");
-    EXPECT_TRUE(window_->form().ended());
-    EXPECT_EQ(window_->form().exit_status(), 1);
-    EXPECT_TRUE(window_->List1.items().empty());
+    EXPECT_TRUE(window->form().ended());
+    EXPECT_EQ(window->form().exit_status(), 1);
+    EXPECT_TRUE(window->List1.items().empty());
 }
 
 TEST_F(NoMemoryTest, AReactionThatMeetsALineTooLargeEndsAndTheWindowGoesOn) {
@@ -59,7 +59,7 @@ TEST_F(NoMemoryTest, AReactionThatMeetsALineTooLargeEndsAndTheWindowGoesOn) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.reaction);
-        fakes_.message_box.shown.clear();
+        fakes.message_box.shown.clear();
         write_games_list({"Doom", "Quake"});
         write_findings(1, {"Doom"});
         write_findings(2, {"Doom"});
@@ -79,7 +79,7 @@ TEST_F(NoMemoryTest, AReactionThatMeetsALineTooLargeEndsAndTheWindowGoesOn) {
             EXPECT_EQ(w.l1.text(), "") << "no count of part of the findings";
         }
 
-        fakes_.message_box.shown.clear();
+        fakes.message_box.shown.clear();
         w.number.user_set_text("2");
         w.find.user_click();
         EXPECT_EQ(w.text.items(), (Lines{"Doom"}));

@@ -48,13 +48,13 @@ TEST_F(NumberSearchTest, NoFileForTheNumberIsReportedAndEmptiesTheNumber) {
     write_lines("result-1.zrx", {"Doom"});
     Form1& w = start("12");
     for (const char* typed : {" ", "", "abc", "3", "12.5", "300", "-1", "1e400"}) {
-        fakes_.message_box.shown.clear();
+        fakes.message_box.shown.clear();
         w.number.user_set_text("7");
         w.find.user_click();
         w.number.user_set_text(typed);
         w.find.user_click();
         ASSERT_EQ(messages().size(), 1u) << typed;
-        EXPECT_TRUE(IsCritical(messages()[0], no_file)) << typed;
+        EXPECT_TRUE(is_critical(messages()[0], no_file)) << typed;
         EXPECT_TRUE(w.text.items().empty()) << typed;
         EXPECT_EQ(w.number.text(), "") << typed;
     }
@@ -109,7 +109,7 @@ TEST_F(NumberSearchTest, UnreadableFindingsFileIsReportedByName) {
     Form1& w = start("5");
     w.number.user_select(4);
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_TRUE(IsCritical(messages()[0], unreadable_file_message(path_of("result5.zrx"))));
+    EXPECT_TRUE(is_critical(messages()[0], unreadable_file_message(path_of("result5.zrx"))));
     EXPECT_TRUE(w.text.items().empty());
 }
 

@@ -71,11 +71,11 @@ TEST_F(StartupTest, AllTwoHundredFiftyFiveComputersAreLookedUp) {
 TEST_F(StartupTest, CountThatIsNoWholeNumberFrom0To255EndsTheProgram) {
     write_games_list({"Doom"});
     for (const char* argument : {"300", "256", "-1", "12.5", "1e400"}) {
-        fakes_.message_box.shown.clear();
+        fakes.message_box.shown.clear();
         Form1& w = start(argument);
         ASSERT_EQ(messages().size(), 1u) << argument;
         EXPECT_TRUE(
-            IsCritical(messages()[0], cp1251("Число компьютеров должно быть целым от 0 до 255")));
+            is_critical(messages()[0], cp1251("Число компьютеров должно быть целым от 0 до 255")));
         EXPECT_TRUE(w.form().ended()) << argument;
         EXPECT_EQ(w.form().exit_status(), 1) << argument;
         EXPECT_TRUE(w.List1.items().empty()) << argument;
@@ -96,7 +96,7 @@ TEST_F(StartupTest, MissingGamesListDisablesSearchByNameButNotByNumber) {
     Form1& w = start("12");
 
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_TRUE(IsCritical(messages()[0], cp1251("Нет файла со списком игр")));
+    EXPECT_TRUE(is_critical(messages()[0], cp1251("Нет файла со списком игр")));
     EXPECT_FALSE(w.frame2.enabled());
     EXPECT_FALSE(w.Комманда1.usable());
     w.Комманда1.user_click();
@@ -142,7 +142,7 @@ TEST_F(StartupTest, UnreadableGamesListIsReportedLikeAMissingOne) {
     ASSERT_TRUE(make_unreadable("config-s.zrx"));
     Form1& w = start("1");
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_TRUE(IsCritical(messages()[0], unreadable_file_message(path_of("config-s.zrx"))));
+    EXPECT_TRUE(is_critical(messages()[0], unreadable_file_message(path_of("config-s.zrx"))));
     EXPECT_TRUE(w.List1.items().empty());
     EXPECT_FALSE(w.frame2.enabled());
 }

@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 // The window goes before the folder it reads (room_ is destroyed first otherwise).
 ViewerTest::~ViewerTest() {
-    window_.reset();
+    window.reset();
 }
 
 void ViewerTest::write_findings(int computer, const Lines& names) {
@@ -27,13 +27,13 @@ bool ViewerTest::make_unreadable(const std::string& name) {
 }
 
 Form1& ViewerTest::start(const std::string& argument_text, const std::string& logo_address) {
-    window_ = std::make_unique<Form1>(fakes_.services, room_.native(), argument_text, logo_address);
-    window_->form().load();
-    return *window_;
+    window = std::make_unique<Form1>(fakes.services, room_.native(), argument_text, logo_address);
+    window->form().load();
+    return *window;
 }
 
-::testing::AssertionResult IsCritical(const forms::testing::ShownMessage& message,
-                                      const std::string& text) {
+::testing::AssertionResult is_critical(const forms::testing::ShownMessage& message,
+                                       const std::string& text) {
     if (message.text != text) return ::testing::AssertionFailure() << "text: " << message.text;
     if (message.icon != forms::Icon::Critical) return ::testing::AssertionFailure() << "no icon";
     if (message.title != "Zorvan-Server") {

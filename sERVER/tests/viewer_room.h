@@ -44,11 +44,11 @@ class ViewerTest : public ::testing::Test {
     Form1& start(const std::string& argument_text, const std::string& logo_address = "");
 
     const std::vector<forms::testing::ShownMessage>& messages() const {
-        return fakes_.message_box.shown;
+        return fakes.message_box.shown;
     }
 
-    forms::testing::FakeServices fakes_;
-    std::unique_ptr<Form1> window_;
+    forms::testing::FakeServices fakes;
+    std::unique_ptr<Form1> window;
 
   private:
     zorvan::testing::TempFolder room_;
@@ -56,7 +56,7 @@ class ViewerTest : public ::testing::Test {
 };
 
 // A critical message box with the program's title.
-::testing::AssertionResult IsCritical(const forms::testing::ShownMessage& message,
-                                      const std::string& text);
+::testing::AssertionResult is_critical(const forms::testing::ShownMessage& message,
+                                       const std::string& text);
 
 }  // namespace zorvan::server::testing

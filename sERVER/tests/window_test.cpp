@@ -99,16 +99,16 @@ TEST_F(WindowTest, LogoWithoutAddressDoesNothing) {
     write_games_list({"Doom"});
     Form1& w = start("1", "");
     w.Изображение1.user_click();
-    EXPECT_TRUE(fakes_.web_opener.opened.empty());
+    EXPECT_TRUE(fakes.web_opener.opened.empty());
     EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(WindowTest, LogoOpensItsAddressAndShowsTheShellsAnswer) {
     write_games_list({"Doom"});
-    fakes_.web_opener.result = 42;
+    fakes.web_opener.result = 42;
     Form1& w = start("1", "http://zorvan.example/");
     w.Изображение1.user_click();
-    EXPECT_EQ(fakes_.web_opener.opened, (Lines{"http://zorvan.example/"}));
+    EXPECT_EQ(fakes.web_opener.opened, (Lines{"http://zorvan.example/"}));
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, "42");
     EXPECT_EQ(messages()[0].icon, forms::Icon::None);

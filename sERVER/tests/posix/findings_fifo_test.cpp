@@ -54,7 +54,7 @@ TEST_F(FindingsFifoTest, SearchByNumberReportsAFifoAsNoFile) {
     w.number.user_set_text("3");
     expect_no_wait("result3.zrx", [&] { w.find.user_click(); });
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_TRUE(IsCritical(messages()[0], cp1251("Нет файла с данными по этому компу")));
+    EXPECT_TRUE(is_critical(messages()[0], cp1251("Нет файла с данными по этому компу")));
     EXPECT_TRUE(w.text.items().empty());
 }
 
