@@ -26,6 +26,7 @@
 
 extern char** environ;
 
+namespace zorvan::program_tests {
 namespace {
 
 namespace fs = std::filesystem;
@@ -201,3 +202,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace zorvan::program_tests

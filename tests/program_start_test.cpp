@@ -14,7 +14,7 @@
 #include "on_screen.h"
 #include "zorvan/testing/temp_folder.h"
 
-namespace program_start {
+namespace zorvan::program_tests {
 namespace {
 
 namespace fs = std::filesystem;
@@ -203,4 +203,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace program_start
+}  // namespace zorvan::program_tests

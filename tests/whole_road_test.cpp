@@ -21,6 +21,7 @@
 #include "zorvan/native_path.h"
 #include "zorvan/testing/temp_folder.h"
 
+namespace zorvan::program_tests {
 namespace {
 
 namespace fs = std::filesystem;
@@ -124,3 +125,4 @@ TEST_F(WholeRoadTest, TheViewerFindsTheComputersWhereTheScannerFoundEachGame) {
 }
 
 }  // namespace
+}  // namespace zorvan::program_tests

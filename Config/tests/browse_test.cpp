@@ -7,7 +7,7 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/native_path.h"
 
-namespace editor_test {
+namespace zorvan::config {
 namespace {
 
 using zorvan::cp1251;
@@ -143,4 +143,4 @@ TEST(BrowseFolder, FirstBrowseOpensInAProgramFolderCodePage1251CannotHold) {
     EXPECT_EQ(fakes.file_dialog.requests[0].initial_folder, zorvan::testing::native_of(folder));
 }
 
-}  // namespace editor_test
+}  // namespace zorvan::config

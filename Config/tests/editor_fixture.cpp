@@ -2,7 +2,7 @@
 
 #include "zorvan/program_folder.h"
 
-namespace editor_test {
+namespace zorvan::config {
 
 std::string with_separators(std::string path) {
     for (char& c : path) {
@@ -24,4 +24,4 @@ void EditorTest::type_record(const std::string& name, const std::string& first,
     window->path2.user_set_text(second);
 }
 
-}  // namespace editor_test
+}  // namespace zorvan::config

@@ -11,7 +11,7 @@
 #include "forms/testing/fakes.h"
 #include "zorvan/testing/temp_folder.h"
 
-namespace editor_test {
+namespace zorvan::config {
 
 namespace fs = std::filesystem;
 using zorvan::config::Форма1;
@@ -38,4 +38,4 @@ class EditorTest : public ::testing::Test {
     std::unique_ptr<Форма1> window;  // declared last: closes its files before the folder goes
 };
 
-}  // namespace editor_test
+}  // namespace zorvan::config

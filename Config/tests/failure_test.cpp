@@ -10,7 +10,7 @@
 #include "zorvan/testing/memory_limit.h"
 #include "zorvan/testing/unreadable_file.h"
 
-namespace editor_test {
+namespace zorvan::config {
 namespace {
 
 using zorvan::cp1251;
@@ -71,4 +71,4 @@ TEST_F(LockedGamesListTest, AGamesListTooLargeForTheMemoryEndsTheProgramUnchange
 }
 
 }  // namespace
-}  // namespace editor_test
+}  // namespace zorvan::config

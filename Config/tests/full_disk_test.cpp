@@ -11,7 +11,7 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/program_folder.h"
 
-namespace editor_test {
+namespace zorvan::config {
 namespace {
 
 using zorvan::cp1251;
@@ -86,4 +86,4 @@ TEST_F(FullDiskTest, AFailedWriteKeepsTheRecordForAnotherTryAndLeavesNoPartOfIt)
 }
 
 }  // namespace
-}  // namespace editor_test
+}  // namespace zorvan::config

@@ -13,7 +13,7 @@
 #include "editor_fixture.h"
 #include "zorvan/cp1251.h"
 
-namespace editor_test {
+namespace zorvan::config {
 namespace {
 
 using Items = std::vector<std::string>;
@@ -134,4 +134,4 @@ TEST_F(EditorTest, AListRemovedOrRenamedOverGetsTheRecordAtItsPath) {
 }
 
 }  // namespace
-}  // namespace editor_test
+}  // namespace zorvan::config

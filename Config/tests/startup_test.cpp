@@ -10,7 +10,7 @@
 #include "zorvan/native_path.h"
 #include "zorvan/program_folder.h"
 
-namespace editor_test {
+namespace zorvan::config {
 namespace {
 
 using forms::Kind;
@@ -117,4 +117,4 @@ TEST_F(EditorTest, AListThatCannotBeOpenedForAppendingEndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace editor_test
+}  // namespace zorvan::config

@@ -7,7 +7,7 @@
 #include "editor_fixture.h"
 #include "zorvan/cp1251.h"
 
-namespace editor_test {
+namespace zorvan::config {
 namespace {
 
 using Items = std::vector<std::string>;
@@ -135,4 +135,4 @@ TEST_F(EditorTest, ARecordHoldingALineBreakOrAnUnstorableCharacterIsRefused) {
 }
 
 }  // namespace
-}  // namespace editor_test
+}  // namespace zorvan::config

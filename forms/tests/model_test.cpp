@@ -7,11 +7,8 @@
 
 #include "forms/form.h"
 
+namespace forms {
 namespace {
-
-using forms::Control;
-using forms::Form;
-using forms::Kind;
 
 struct Recorder : forms::Observer {
     void changed(Control& control, forms::Aspect aspect) override {
@@ -218,3 +215,4 @@ TEST(ListItems, EntriesComeBackInOrderEmptyOnesIncludedAfterRefilling) {
 }
 
 }  // namespace
+}  // namespace forms

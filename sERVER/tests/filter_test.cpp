@@ -2,7 +2,7 @@
 #include "viewer_room.h"
 #include "zorvan/cp1251.h"
 
-namespace zorvan::server::testing {
+namespace zorvan::server {
 namespace {
 
 using FilterTest = ViewerTest;
@@ -55,4 +55,4 @@ TEST_F(FilterTest, ReadsTheGamesListAfreshOnEveryChange) {
 }
 
 }  // namespace
-}  // namespace zorvan::server::testing
+}  // namespace zorvan::server

@@ -6,7 +6,7 @@
 #include "zorvan/file_messages.h"
 #include "zorvan/testing/memory_limit.h"
 
-namespace zorvan::server::testing {
+namespace zorvan::server {
 namespace {
 
 using zorvan::testing::MemoryLimit;
@@ -88,4 +88,4 @@ TEST_F(NoMemoryTest, AReactionThatMeetsALineTooLargeEndsAndTheWindowGoesOn) {
 }
 
 }  // namespace
-}  // namespace zorvan::server::testing
+}  // namespace zorvan::server

@@ -3,7 +3,7 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/file_messages.h"
 
-namespace zorvan::server::testing {
+namespace zorvan::server {
 namespace {
 
 class NumberSearchTest : public ViewerTest {
@@ -114,4 +114,4 @@ TEST_F(NumberSearchTest, UnreadableFindingsFileIsReportedByName) {
 }
 
 }  // namespace
-}  // namespace zorvan::server::testing
+}  // namespace zorvan::server

@@ -1,7 +1,7 @@
 // One game's road through the viewer: from the typed name to computer 7.
 #include "viewer_room.h"
 
-namespace zorvan::server::testing {
+namespace zorvan::server {
 namespace {
 
 using RoadTest = ViewerTest;
@@ -28,4 +28,4 @@ TEST_F(RoadTest, DoomFoundOnComputerSevenOfTwelve) {
 }
 
 }  // namespace
-}  // namespace zorvan::server::testing
+}  // namespace zorvan::server

@@ -2,7 +2,7 @@
 #include "viewer_room.h"
 #include "zorvan/cp1251.h"
 
-namespace zorvan::server::testing {
+namespace zorvan::server {
 namespace {
 
 using SearchByNameTest = ViewerTest;
@@ -116,4 +116,4 @@ TEST_F(SearchByNameTest, ChoosingInTheCatalogueFiltersItAndSearches) {
 }
 
 }  // namespace
-}  // namespace zorvan::server::testing
+}  // namespace zorvan::server

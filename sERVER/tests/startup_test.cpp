@@ -4,7 +4,7 @@
 #include "zorvan/file_date.h"
 #include "zorvan/file_messages.h"
 
-namespace zorvan::server::testing {
+namespace zorvan::server {
 namespace {
 
 using StartupTest = ViewerTest;
@@ -148,4 +148,4 @@ TEST_F(StartupTest, UnreadableGamesListIsReportedLikeAMissingOne) {
 }
 
 }  // namespace
-}  // namespace zorvan::server::testing
+}  // namespace zorvan::server

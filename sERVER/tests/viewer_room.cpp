@@ -4,7 +4,7 @@
 
 #include "zorvan/record_files.h"
 
-namespace zorvan::server::testing {
+namespace zorvan::server {
 
 namespace fs = std::filesystem;
 
@@ -42,4 +42,4 @@ Form1& ViewerTest::start(const std::string& argument_text, const std::string& lo
     return ::testing::AssertionSuccess();
 }
 
-}  // namespace zorvan::server::testing
+}  // namespace zorvan::server

@@ -13,7 +13,7 @@
 #include "zorvan/testing/temp_folder.h"
 #include "zorvan/testing/unreadable_file.h"
 
-namespace zorvan::server::testing {
+namespace zorvan::server {
 
 using Lines = std::vector<std::string>;
 
@@ -59,4 +59,4 @@ class ViewerTest : public ::testing::Test {
 ::testing::AssertionResult is_critical(const forms::testing::ShownMessage& message,
                                        const std::string& text);
 
-}  // namespace zorvan::server::testing
+}  // namespace zorvan::server

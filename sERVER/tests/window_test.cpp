@@ -11,7 +11,7 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/native_path.h"
 
-namespace zorvan::server::testing {
+namespace zorvan::server {
 namespace {
 
 using forms::Kind;
@@ -151,4 +151,4 @@ TEST(LogoPicture, IsAMarkInTwoColoursFillingTheImage) {
 }
 
 }  // namespace
-}  // namespace zorvan::server::testing
+}  // namespace zorvan::server

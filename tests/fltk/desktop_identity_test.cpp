@@ -10,7 +10,7 @@
 #include "zorvan/testing/desktop_window.h"
 #include "zorvan/testing/temp_folder.h"
 
-namespace program_windows {
+namespace zorvan::program_tests {
 namespace {
 
 using forms::fltk::testing::DisplayLock;
@@ -50,4 +50,4 @@ TEST(DesktopIdentity, EachProgramsWindowHasItsClassAndItsIcon) {
 }
 
 }  // namespace
-}  // namespace program_windows
+}  // namespace zorvan::program_tests

@@ -13,7 +13,7 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/testing/temp_folder.h"
 
-namespace program_windows {
+namespace zorvan::program_tests {
 namespace {
 
 using forms::fltk::testing::missing_screen_tool;
@@ -103,4 +103,4 @@ TEST_F(EditorOnHandSavedLists, RecordIsWrittenOnLinesOfItsOwn) {
 }
 
 }  // namespace
-}  // namespace program_windows
+}  // namespace zorvan::program_tests

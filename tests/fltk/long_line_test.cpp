@@ -11,7 +11,7 @@
 #include "running_program.h"
 #include "zorvan/testing/temp_folder.h"
 
-namespace program_windows {
+namespace zorvan::program_tests {
 namespace {
 
 using forms::fltk::testing::DisplayLock;
@@ -81,4 +81,4 @@ TEST_F(LongLine, EditorListsALongLine) {
 }
 
 }  // namespace
-}  // namespace program_windows
+}  // namespace zorvan::program_tests

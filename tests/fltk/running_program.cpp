@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace program_windows {
+namespace zorvan::program_tests {
 
 namespace {
 
@@ -86,4 +86,4 @@ std::string RunningProgram::errors() const {
     return zorvan::testing::read_bytes(errors_);
 }
 
-}  // namespace program_windows
+}  // namespace zorvan::program_tests

@@ -8,7 +8,7 @@
 
 #include "zorvan/testing/temp_folder.h"
 
-namespace program_windows {
+namespace zorvan::program_tests {
 
 // A program copied into the room (it reads its files from its own folder),
 // started there with its standard error kept in a file.
@@ -33,4 +33,4 @@ class RunningProgram {
     int status_ = -1;
 };
 
-}  // namespace program_windows
+}  // namespace zorvan::program_tests

@@ -15,7 +15,7 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/testing/temp_folder.h"
 
-namespace program_windows {
+namespace zorvan::program_tests {
 namespace {
 
 using forms::Control;
@@ -122,4 +122,4 @@ TEST_F(ViewerOnScreen, TypedComputerNumberListsItsGamesOrReportsNoFindings) {
 }
 
 }  // namespace
-}  // namespace program_windows
+}  // namespace zorvan::program_tests

@@ -8,7 +8,7 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/testing/temp_folder.h"
 
-namespace program_windows {
+namespace zorvan::program_tests {
 namespace {
 
 using zorvan::cp1251;
@@ -132,4 +132,4 @@ TEST_F(EditorOnHandSavedListsTest, RecordIsWrittenOnLinesOfItsOwn) {
 }
 
 }  // namespace
-}  // namespace program_windows
+}  // namespace zorvan::program_tests

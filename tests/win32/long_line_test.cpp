@@ -9,7 +9,7 @@
 #include "shown_window.h"
 #include "zorvan/testing/temp_folder.h"
 
-namespace program_windows {
+namespace zorvan::program_tests {
 namespace {
 
 using zorvan::server::Form1;
@@ -38,4 +38,4 @@ TEST(LongLineWin32, ViewerListsAndSearchesALongLine) {
 }
 
 }  // namespace
-}  // namespace program_windows
+}  // namespace zorvan::program_tests

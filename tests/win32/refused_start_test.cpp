@@ -6,7 +6,7 @@
 #include "shown_window.h"
 #include "window_text.h"
 
-namespace program_windows {
+namespace zorvan::program_tests {
 namespace {
 
 // The built program, as this process spells its path (a Unix path seen on drive Z:).
@@ -70,4 +70,4 @@ TEST(RefusedStart, AComputerCountOutOf0To255EndsWithStatus1) {
 }
 
 }  // namespace
-}  // namespace program_windows
+}  // namespace zorvan::program_tests

@@ -4,7 +4,7 @@
 #include "forms/twips.h"
 #include "window_text.h"
 
-namespace program_windows {
+namespace zorvan::program_tests {
 
 ShownWindow::ShownWindow(forms::Form& form) {
     form.load();
@@ -148,4 +148,4 @@ std::string misplacement(const ShownWindow& window, const forms::Control& contro
     return control.name() + " at " + text(shown) + ", not " + text(wanted);
 }
 
-}  // namespace program_windows
+}  // namespace zorvan::program_tests

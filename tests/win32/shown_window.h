@@ -12,7 +12,7 @@
 #include "one_window_at_a_time.h"
 #include "window.h"
 
-namespace program_windows {
+namespace zorvan::program_tests {
 
 using Lines = std::vector<std::string>;  // code page 1251
 
@@ -51,4 +51,4 @@ Lines combo_entries(HWND combo);
 // in twips, turned into pixels at the window's dpi; empty when they agree.
 std::string misplacement(const ShownWindow& window, const forms::Control& control);
 
-}  // namespace program_windows
+}  // namespace zorvan::program_tests

@@ -18,7 +18,7 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/testing/temp_folder.h"
 
-namespace program_windows {
+namespace zorvan::program_tests {
 namespace {
 
 using forms::Kind;
@@ -277,4 +277,4 @@ TEST_F(TextFitsTest, Editor) {
 }
 
 }  // namespace
-}  // namespace program_windows
+}  // namespace zorvan::program_tests

@@ -9,7 +9,7 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/testing/temp_folder.h"
 
-namespace program_windows {
+namespace zorvan::program_tests {
 namespace {
 
 using zorvan::cp1251;
@@ -111,4 +111,4 @@ TEST_F(ViewerWindowTest, ExitButtonEndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace program_windows
+}  // namespace zorvan::program_tests

@@ -13,6 +13,7 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/testing/temp_folder.h"
 
+namespace forms::fltk {
 namespace {
 
 class Headless : public ::testing::Test {
@@ -85,3 +86,4 @@ TEST_F(WebOpenerTest, MissingOpenerAnswersMinusOne) {
 }
 
 }  // namespace
+}  // namespace forms::fltk

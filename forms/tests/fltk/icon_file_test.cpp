@@ -9,6 +9,7 @@
 
 #include "zorvan/testing/temp_folder.h"
 
+namespace forms::fltk {
 namespace {
 
 using forms::fltk::read_icon_file;
@@ -94,3 +95,4 @@ TEST(IconFile, BytesThatAreNoIconGiveNoImage) {
 }
 
 }  // namespace
+}  // namespace forms::fltk

@@ -11,6 +11,7 @@
 #include "on_screen.h"
 #include "zorvan/cp1251.h"
 
+namespace forms::fltk {
 namespace {
 
 using forms::fltk::testing::DisplayLock;
@@ -87,3 +88,4 @@ TEST(MessageBoxOnScreen, WrapsOnlyWhereTheTextIsWiderThanTheBoxMayGrow) {
 }
 
 }  // namespace
+}  // namespace forms::fltk

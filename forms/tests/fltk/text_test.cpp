@@ -8,6 +8,7 @@
 #include "fltk_text.h"
 #include "zorvan/cp1251.h"
 
+namespace forms::fltk {
 namespace {
 
 using forms::fltk::edited_text;
@@ -74,3 +75,4 @@ TEST(FltkText, FilterShownAsReadAndMatchedInFltkNotation) {
 }
 
 }  // namespace
+}  // namespace forms::fltk

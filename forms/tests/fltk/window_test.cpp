@@ -23,12 +23,9 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/testing/temp_folder.h"
 
+namespace forms::fltk {
 namespace {
 
-using forms::Control;
-using forms::Form;
-using forms::Kind;
-using forms::fltk::ItemList;
 using forms::fltk::testing::missing_screen_tool;
 using forms::fltk::testing::ShownForm;
 using forms::fltk::testing::wait_until;
@@ -545,3 +542,4 @@ TEST_F(WindowTest, WindowIsAFixedDialogOutOfTheTaskBar) {
 }
 
 }  // namespace
+}  // namespace forms::fltk

@@ -20,11 +20,9 @@
 #include "window_text.h"
 #include "zorvan/cp1251.h"
 
+namespace forms::win32 {
 namespace {
 
-using forms::Control;
-using forms::Form;
-using forms::Kind;
 using forms::win32::FormWindow;
 using forms::win32::OneWindowAtATime;
 
@@ -499,3 +497,4 @@ TEST(RunTest, LoadThatEndsTheProgramShowsNoWindow) {
 }
 
 }  // namespace
+}  // namespace forms::win32

@@ -11,7 +11,7 @@
 #include "../viewer_room.h"
 #include "zorvan/cp1251.h"
 
-namespace zorvan::server::testing {
+namespace zorvan::server {
 namespace {
 
 class FindingsFifoTest : public ViewerTest {
@@ -59,4 +59,4 @@ TEST_F(FindingsFifoTest, SearchByNumberReportsAFifoAsNoFile) {
 }
 
 }  // namespace
-}  // namespace zorvan::server::testing
+}  // namespace zorvan::server
