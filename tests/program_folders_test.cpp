@@ -141,7 +141,7 @@ class StartedProgram {
     pid_t window_pid_ = -1;
 };
 
-class ProgramFolders : public ::testing::TestWithParam<Platform> {
+class ProgramFoldersTest : public ::testing::TestWithParam<Platform> {
   protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to show the windows on";
@@ -168,7 +168,7 @@ class ProgramFolders : public ::testing::TestWithParam<Platform> {
 
 const char* const kFolderNames[] = {"Müller", "日本"};
 
-TEST_P(ProgramFolders, EditorCreatesItsListsInItsFolder) {
+TEST_P(ProgramFoldersTest, EditorCreatesItsListsInItsFolder) {
     for (const char* folder_name : kFolderNames) {
         SCOPED_TRACE(folder_name);
         const fs::path installed = install("Zorvan-Configuration", folder_name, {});
@@ -181,7 +181,7 @@ TEST_P(ProgramFolders, EditorCreatesItsListsInItsFolder) {
 
 // The viewer's window is taller than wide; the message box it shows when it
 // cannot find its games list is wider than tall.
-TEST_P(ProgramFolders, ViewerFindsItsGamesListInItsFolder) {
+TEST_P(ProgramFoldersTest, ViewerFindsItsGamesListInItsFolder) {
     for (const char* folder_name : kFolderNames) {
         SCOPED_TRACE(folder_name);
         const fs::path installed = install("Zorvan-Server", folder_name,
@@ -194,7 +194,7 @@ TEST_P(ProgramFolders, ViewerFindsItsGamesListInItsFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Programs, ProgramFolders,
+    Programs, ProgramFoldersTest,
     ::testing::Values(Platform{"Linux", ZORVAN_BIN_DIR, false},
                       Platform{"Windows", windows_bin_folder("ZORVAN_WINDOWS_BIN_DIR"), true},
                       Platform{"WindowsX86", windows_bin_folder("ZORVAN_WINDOWS_X86_BIN_DIR"), true,

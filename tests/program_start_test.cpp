@@ -101,7 +101,7 @@ ChildResult run(const std::vector<std::string>& argv, bool on_display) {
     return result;
 }
 
-class ProgramStart : public ::testing::TestWithParam<Platform> {
+class ProgramStartTest : public ::testing::TestWithParam<Platform> {
   protected:
     void SetUp() override {
         if (GetParam().bin_dir.empty()) {
@@ -115,7 +115,7 @@ class ProgramStart : public ::testing::TestWithParam<Platform> {
 };
 
 // The editor's start-up would create both lists, so it must not run at all.
-TEST_P(ProgramStart, WithoutADisplayNothingRunsAndTheStatusIs1) {
+TEST_P(ProgramStartTest, WithoutADisplayNothingRunsAndTheStatusIs1) {
     programs.folder.write("result1.zrx", "Doom\r\n");
     struct Row {
         const char* program;
@@ -197,7 +197,7 @@ TEST(LinuxProgramStart, AGamesListTooLargeForTheMemoryEndsWithStatus1) {
 #endif
 
 INSTANTIATE_TEST_SUITE_P(
-    Programs, ProgramStart,
+    Programs, ProgramStartTest,
     ::testing::Values(kLinux, windows_platform("Windows", "ZORVAN_WINDOWS_BIN_DIR", false),
                       windows_platform("WindowsX86", "ZORVAN_WINDOWS_X86_BIN_DIR", true)),
     [](const auto& info) { return std::string(info.param.name); });

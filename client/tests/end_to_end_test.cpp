@@ -100,7 +100,7 @@ std::string wine_path(std::string path) {
     return "Z:" + path;
 }
 
-class EndToEnd : public ::testing::TestWithParam<Platform> {
+class EndToEndTest : public ::testing::TestWithParam<Platform> {
   protected:
     void SetUp() override {
         if (GetParam().program.empty()) {
@@ -174,7 +174,7 @@ class EndToEnd : public ::testing::TestWithParam<Platform> {
 
 const char* const kAfternoon = "2026-01-05 15:00:00";
 
-TEST_P(EndToEnd, FindingsMatchByteForByte) {
+TEST_P(EndToEndTest, FindingsMatchByteForByte) {
     const std::string cyrillic = cp1251("Сапёр");
     write_findings("Old\r\n");
     write_scan_list({"First",   path("game.exe"),    path("missing.exe"),
@@ -191,7 +191,7 @@ TEST_P(EndToEnd, FindingsMatchByteForByte) {
     EXPECT_FALSE(fs::exists(program_folder + "/result.zrx.part"));
 }
 
-TEST_P(EndToEnd, TimeGate) {
+TEST_P(EndToEndTest, TimeGate) {
     struct Row {
         const char* time;
         const char* argument;
@@ -215,7 +215,7 @@ TEST_P(EndToEnd, TimeGate) {
     }
 }
 
-TEST_P(EndToEnd, MissingScanListKeepsTheOldFindings) {
+TEST_P(EndToEndTest, MissingScanListKeepsTheOldFindings) {
     write_findings("Old\r\n");
     const testing::ChildResult result = run(kAfternoon);
     EXPECT_EQ(result.exit_status, 1);
@@ -228,7 +228,7 @@ TEST_P(EndToEnd, MissingScanListKeepsTheOldFindings) {
     }
 }
 
-TEST_P(EndToEnd, ScanListEndingInsideItsFirstEntryEmptiesTheFindings) {
+TEST_P(EndToEndTest, ScanListEndingInsideItsFirstEntryEmptiesTheFindings) {
     write_findings("Old\r\n");
     write_scan_list({"Doom", path("game.exe")});
     const testing::ChildResult result = run(kAfternoon);
@@ -240,7 +240,7 @@ TEST_P(EndToEnd, ScanListEndingInsideItsFirstEntryEmptiesTheFindings) {
 // A scan list that cannot be read to its end (an I/O error, injected by
 // strace into the program's reads of that file) gives no findings file made
 // of part of the list: the old one stays, and the run fails.
-TEST_P(EndToEnd, ScanListThatCannotBeReadKeepsTheOldFindings) {
+TEST_P(EndToEndTest, ScanListThatCannotBeReadKeepsTheOldFindings) {
     std::vector<std::string> lines;
     // Entries past the first read block, so that a later read fails too.
     for (int i = 0; i < 3000; ++i) {
@@ -262,7 +262,7 @@ TEST_P(EndToEnd, ScanListThatCannotBeReadKeepsTheOldFindings) {
     }
 }
 
-TEST_P(EndToEnd, SevenLineListTestsTwoEntries) {
+TEST_P(EndToEndTest, SevenLineListTestsTwoEntries) {
     write_scan_list({"A", path("game.exe"), "", "B", path("missing.exe"), path("game.exe"), "C"});
     const testing::ChildResult result = run(kAfternoon);
     EXPECT_EQ(result.exit_status, 0) << result.error_output;
@@ -275,7 +275,7 @@ TEST_P(EndToEnd, SevenLineListTestsTwoEntries) {
 // link, which Wine shows as the file it leads to) stays, and the run writes
 // beside it under a fresh name. Nothing outside the folder changes, and
 // every later run works as well.
-TEST_P(EndToEnd, WhateverStandsAtTheTemporaryNameNeitherBlocksNorRedirectsTheRun) {
+TEST_P(EndToEndTest, WhateverStandsAtTheTemporaryNameNeitherBlocksNorRedirectsTheRun) {
     struct Row {
         const char* name;
         void (*make)(const fs::path& outside, const fs::path& staged);
@@ -330,7 +330,7 @@ TEST_P(EndToEnd, WhateverStandsAtTheTemporaryNameNeitherBlocksNorRedirectsTheRun
 // while). Renaming the temporary name then would put the link in place, not
 // the findings: the run fails instead, and the old findings file stays, as
 // does the file the link leads to.
-TEST_P(EndToEnd, LinkRenamedOverTheTemporaryNameDuringTheRunFailsIt) {
+TEST_P(EndToEndTest, LinkRenamedOverTheTemporaryNameDuringTheRunFailsIt) {
     const fs::path outside = scratch.fs_path() / "outside.txt";
     const fs::path planted = scratch.fs_path() / "planted";
     const fs::path staged = fs::path(program_folder) / "result.zrx.part";
@@ -355,7 +355,7 @@ TEST_P(EndToEnd, LinkRenamedOverTheTemporaryNameDuringTheRunFailsIt) {
     EXPECT_EQ(findings(), "Old\r\n");
 }
 
-TEST_P(EndToEnd, ProgramFolderWithCyrillicName) {
+TEST_P(EndToEndTest, ProgramFolderWithCyrillicName) {
     use_program_folder((scratch.fs_path() / "Игры и программы").string());
     write_scan_list({"Doom", path("game.exe"), ""});
     const testing::ChildResult result = run(kAfternoon);
@@ -365,7 +365,7 @@ TEST_P(EndToEnd, ProgramFolderWithCyrillicName) {
 
 // The program's own files are reached in the system's own spelling of its
 // folder; only the message shows the folder as code page 1251 can.
-TEST_P(EndToEnd, ProgramFolderWhoseNameCodePage1251CannotHold) {
+TEST_P(EndToEndTest, ProgramFolderWhoseNameCodePage1251CannotHold) {
     struct Row {
         const char* folder;
         const char* shown;  // the scan list's path as the message gives it
@@ -391,7 +391,7 @@ TEST_P(EndToEnd, ProgramFolderWhoseNameCodePage1251CannotHold) {
     }
 }
 
-TEST_P(EndToEnd, FullDiskEndsTheRunAndKeepsTheOldFindings) {
+TEST_P(EndToEndTest, FullDiskEndsTheRunAndKeepsTheOldFindings) {
     // Room for the program itself, the scan list and a little more.
     const std::string disk_folder = (scratch.fs_path() / "disk").string();
     testing::SmallDisk disk(disk_folder, fs::file_size(GetParam().program) + 1024 * 1024);
@@ -413,7 +413,7 @@ TEST_P(EndToEnd, FullDiskEndsTheRunAndKeepsTheOldFindings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Programs, EndToEnd,
+    Programs, EndToEndTest,
     ::testing::Values(Platform{"Linux", ZORVAN_BIN_DIR "/Zorvan-Client", false},
                       Platform{"Windows", windows_program("ZORVAN_WINDOWS_BIN_DIR"), true},
                       Platform{"WindowsX86", windows_program("ZORVAN_WINDOWS_X86_BIN_DIR"), true,

@@ -20,7 +20,7 @@ using zorvan::testing::read_bytes;
 using zorvan::testing::TempFolder;
 using zorvan::testing::write_bytes;
 
-class FailurePaths : public ::testing::Test {
+class FailurePathsTest : public ::testing::Test {
   protected:
     void SetUp() override { outside.write("game.exe", "MZ"); }
 
@@ -34,7 +34,7 @@ class FailurePaths : public ::testing::Test {
     forms::testing::FakeServices services;
 };
 
-TEST_F(FailurePaths, ReadOnlyFolderEndsTheRunAndKeepsTheOldFindings) {
+TEST_F(FailurePathsTest, ReadOnlyFolderEndsTheRunAndKeepsTheOldFindings) {
     const std::string folder = outside.path("program");
     SmallDisk disk(folder, 256 * 1024);
     const bool as_root = geteuid() == 0;
@@ -51,7 +51,7 @@ TEST_F(FailurePaths, ReadOnlyFolderEndsTheRunAndKeepsTheOldFindings) {
     EXPECT_TRUE(services.message_box.shown.empty());
 }
 
-TEST_F(FailurePaths, FifoUnderTheTemporaryNameIsReplacedWithoutWaiting) {
+TEST_F(FailurePathsTest, FifoUnderTheTemporaryNameIsReplacedWithoutWaiting) {
     outside.write("config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
     outside.write("result.zrx", "Old\r\n");
     ASSERT_EQ(mkfifo(outside.path("result.zrx.part").c_str(), 0600), 0);
@@ -82,7 +82,7 @@ class MountedFile {
     bool mounted_ = false;
 };
 
-TEST_F(FailurePaths, ReadOnlyFindingsFileEndsTheRun) {
+TEST_F(FailurePathsTest, ReadOnlyFindingsFileEndsTheRun) {
     outside.write("config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
     outside.write("result.zrx", "Old\r\n");
     // Root writes through permission bits, so root gets a read-only mount.
@@ -95,7 +95,7 @@ TEST_F(FailurePaths, ReadOnlyFindingsFileEndsTheRun) {
     EXPECT_FALSE(outside.exists("result.zrx.part"));
 }
 
-TEST_F(FailurePaths, FindingsThatCannotBeReplacedKeepTheirOldContent) {
+TEST_F(FailurePathsTest, FindingsThatCannotBeReplacedKeepTheirOldContent) {
     outside.write("config-c.zrx", crlf_lines({"Doom", found_path(), ""}));
     outside.write("result.zrx", "Old\r\n");
     const MountedFile mounted(outside.path("result.zrx"));
@@ -106,7 +106,7 @@ TEST_F(FailurePaths, FindingsThatCannotBeReplacedKeepTheirOldContent) {
 }
 
 // Findings that do not all fit are no findings: the old file stays whole.
-TEST_F(FailurePaths, FullDiskEndsTheRunAndKeepsTheOldFindings) {
+TEST_F(FailurePathsTest, FullDiskEndsTheRunAndKeepsTheOldFindings) {
     struct Row {
         const char* name;
         int entries;

@@ -38,7 +38,7 @@ std::string box_watcher(const std::string& look) {
            "done\n";
 }
 
-class ScannerMessageBox : public ::testing::Test {
+class ScannerMessageBoxTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(std::system("command -v xvfb-run xdotool >/dev/null"), 0)
@@ -60,7 +60,7 @@ class ScannerMessageBox : public ::testing::Test {
     zorvan::testing::TempFolder folder;
 };
 
-TEST_F(ScannerMessageBox, ShownInAWindowFromTheModuleAndClosedWithEnter) {
+TEST_F(ScannerMessageBoxTest, ShownInAWindowFromTheModuleAndClosedWithEnter) {
     fs::copy_file(ZORVAN_BIN_DIR "/zorvan-alert.so", folder.fs_path("zorvan-alert.so"));
     const std::string look = folder.path("look.txt");
     folder.write("watch-box.sh", box_watcher(look));
@@ -79,7 +79,7 @@ TEST_F(ScannerMessageBox, ShownInAWindowFromTheModuleAndClosedWithEnter) {
     EXPECT_EQ(box.icons[1].pixel(1, 16), 0xffd9731au);  // the orange tile
 }
 
-TEST_F(ScannerMessageBox, WithoutTheModuleTheTextGoesToTheErrorOutput) {
+TEST_F(ScannerMessageBoxTest, WithoutTheModuleTheTextGoesToTheErrorOutput) {
     const testing::ChildResult result = run_scanner("");
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_NE(result.error_output.find("No Config File"), std::string::npos);

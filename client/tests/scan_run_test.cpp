@@ -23,7 +23,7 @@ using zorvan::testing::TempFolder;
 const std::string kOldFindings = "Old game\r\n";
 
 // A program folder holding a file that exists, a folder, and the old findings.
-class ScanRun : public ::testing::Test {
+class ScanRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
         folder.write("game.exe", "MZ");
@@ -91,7 +91,7 @@ TEST(TimeGate, OpensOnStartOrInTheMorningHours) {
     }
 }
 
-TEST_F(ScanRun, ClosedTimeGateTouchesNothing) {
+TEST_F(ScanRunTest, ClosedTimeGateTouchesNothing) {
     folder.write("config-c.zrx", crlf_lines({"Doom", folder.path("game.exe"), ""}));
     EXPECT_EQ(run("Start", 15), NormalEnd);
     EXPECT_EQ(run("", 9), NormalEnd);
@@ -104,7 +104,7 @@ TEST_F(ScanRun, ClosedTimeGateTouchesNothing) {
     EXPECT_EQ(folder.read("result.zrx"), "Doom\r\n");
 }
 
-TEST_F(ScanRun, MissingScanListIsReportedAndKeepsTheOldFindings) {
+TEST_F(ScanRunTest, MissingScanListIsReportedAndKeepsTheOldFindings) {
     EXPECT_EQ(run(), Failed);
     EXPECT_EQ(services.beep.count, 1);
     ASSERT_EQ(services.message_box.shown.size(), 1u);
@@ -116,7 +116,7 @@ TEST_F(ScanRun, MissingScanListIsReportedAndKeepsTheOldFindings) {
     EXPECT_FALSE(folder.exists("result.zrx.part"));
 }
 
-TEST_F(ScanRun, ScanListPathTheSystemRefusesEndsTheRunSilently) {
+TEST_F(ScanRunTest, ScanListPathTheSystemRefusesEndsTheRunSilently) {
     const ExitStatus status = scan_run(services.message_box, services.beep,
                                        RunSetting{native_path(refused_path()), "start", 12});
     EXPECT_EQ(status, Failed);
@@ -124,7 +124,7 @@ TEST_F(ScanRun, ScanListPathTheSystemRefusesEndsTheRunSilently) {
     EXPECT_TRUE(services.message_box.shown.empty());
 }
 
-TEST_F(ScanRun, ScanListThatIsAFolderCountsAsMissing) {
+TEST_F(ScanRunTest, ScanListThatIsAFolderCountsAsMissing) {
     std::filesystem::create_directory(folder.path("config-c.zrx"));
     EXPECT_EQ(run(), Failed);
     EXPECT_EQ(services.message_box.shown.size(), 1u);
@@ -138,7 +138,7 @@ struct ScanCase {
     ExitStatus status = NormalEnd;
 };
 
-TEST_F(ScanRun, TestsEveryEntryAndWritesTheNamesFound) {
+TEST_F(ScanRunTest, TestsEveryEntryAndWritesTheNamesFound) {
     const std::string cyrillic = cp1251("Сапёр");
     const ScanCase cases[] = {
         {"empty list", {}, ""},
@@ -176,7 +176,7 @@ TEST_F(ScanRun, TestsEveryEntryAndWritesTheNamesFound) {
     EXPECT_TRUE(services.message_box.shown.empty());
 }
 
-TEST_F(ScanRun, LineEndsOfTheScanList) {
+TEST_F(ScanRunTest, LineEndsOfTheScanList) {
     // Lone CRs as line ends, a lone LF inside a name, a last line without CR LF.
     folder.write("config-c.zrx", "A\r" + folder.path("game.exe") + "\r\rB\nC\r\n" +
                                      folder.path("missing.exe") + "\r\n" + folder.path("game.exe"));
@@ -184,14 +184,14 @@ TEST_F(ScanRun, LineEndsOfTheScanList) {
     EXPECT_EQ(folder.read("result.zrx"), "A\r\nB\nC\r\n");
 }
 
-TEST_F(ScanRun, FindingsMissingBeforeAreCreated) {
+TEST_F(ScanRunTest, FindingsMissingBeforeAreCreated) {
     std::filesystem::remove(folder.path("result.zrx"));
     write_scan_list({"Doom", "$F", ""});
     EXPECT_EQ(run(), NormalEnd);
     EXPECT_EQ(folder.read("result.zrx"), "Doom\r\n");
 }
 
-TEST_F(ScanRun, FindingsThatIsAFolderEndsTheRun) {
+TEST_F(ScanRunTest, FindingsThatIsAFolderEndsTheRun) {
     std::filesystem::remove(folder.path("result.zrx"));
     std::filesystem::create_directory(folder.path("result.zrx"));
     folder.write("result.zrx/keep", "kept");
@@ -201,7 +201,7 @@ TEST_F(ScanRun, FindingsThatIsAFolderEndsTheRun) {
     EXPECT_FALSE(folder.exists("result.zrx.part"));
 }
 
-TEST_F(ScanRun, ManyFindingsSpanSeveralWrites) {
+TEST_F(ScanRunTest, ManyFindingsSpanSeveralWrites) {
     std::vector<std::string> lines;
     std::string expected;
     for (int i = 0; i < 20000; ++i) {

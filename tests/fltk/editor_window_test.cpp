@@ -22,7 +22,7 @@ using forms::fltk::testing::wait_until;
 using zorvan::cp1251;
 using Lines = std::vector<std::string>;
 
-class EditorOnScreen : public ::testing::Test {
+class EditorWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const std::string missing = missing_screen_tool();
@@ -43,7 +43,7 @@ class EditorOnScreen : public ::testing::Test {
     std::unique_ptr<ShownForm> screen;
 };
 
-TEST_F(EditorOnScreen, TypedAndBrowsedRecordReachesTheFilesAndTheList) {
+TEST_F(EditorWindowTest, TypedAndBrowsedRecordReachesTheFilesAndTheList) {
     EXPECT_EQ(screen->entries(editor->list), (Lines{"Тетрис"}));
     const std::string games_list = room.read("config-s.zrx");
     const std::string scan_list = room.read("config-c.zrx");
@@ -79,15 +79,15 @@ TEST_F(EditorOnScreen, TypedAndBrowsedRecordReachesTheFilesAndTheList) {
 }
 
 // Both lists saved by hand with their last lines open (no CR LF after them).
-class EditorOnHandSavedLists : public EditorOnScreen {
+class EditorOnHandSavedListsTest : public EditorWindowTest {
   protected:
-    EditorOnHandSavedLists() {
+    EditorOnHandSavedListsTest() {
         games_list = "Doom\r\nQuake";
         scan_list = "Quake\r\n/C/q.exe\r\n/D/q.exe";
     }
 };
 
-TEST_F(EditorOnHandSavedLists, RecordIsWrittenOnLinesOfItsOwn) {
+TEST_F(EditorOnHandSavedListsTest, RecordIsWrittenOnLinesOfItsOwn) {
     screen->type("Hexen");
     fakes.file_dialog.answers = {"/C/hexen.exe"};
     screen->click(editor->Комманда1, 10, 10);

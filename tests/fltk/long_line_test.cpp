@@ -35,7 +35,7 @@ void let_it_draw() {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
 
-class LongLine : public ::testing::Test {
+class LongLineTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const std::string missing = missing_screen_tool();
@@ -48,7 +48,7 @@ class LongLine : public ::testing::Test {
 // Computer 1's findings hold the long line; searched by number it is listed
 // in text, then picked in List1 it is searched for by name and shown in game
 // and Label2. The exit button still ends the program normally.
-TEST_F(LongLine, ViewerListsAndSearchesALongLine) {
+TEST_F(LongLineTest, ViewerListsAndSearchesALongLine) {
     room.write_lines("config-s.zrx", {kLongLine, "Doom"});
     room.write_lines("result1.zrx", {"Doom", kLongLine});
     DisplayLock lock;
@@ -68,7 +68,7 @@ TEST_F(LongLine, ViewerListsAndSearchesALongLine) {
     EXPECT_FALSE(tells_of_x_failure(viewer.errors())) << viewer.errors();
 }
 
-TEST_F(LongLine, EditorListsALongLine) {
+TEST_F(LongLineTest, EditorListsALongLine) {
     room.write_lines("config-s.zrx", {"Doom", kLongLine});
     room.write_lines("config-c.zrx", {"Doom", "/games/doom.exe", "", kLongLine, "/a", ""});
     DisplayLock lock;

@@ -25,7 +25,7 @@ using forms::fltk::testing::wait_until;
 using zorvan::cp1251;
 using Lines = std::vector<std::string>;
 
-class ViewerOnScreen : public ::testing::Test {
+class ViewerWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const std::string missing = missing_screen_tool();
@@ -52,7 +52,7 @@ class ViewerOnScreen : public ::testing::Test {
     std::unique_ptr<ShownForm> screen;  // closed before the window it shows goes
 };
 
-TEST_F(ViewerOnScreen, TypedNameFiltersTheCatalogueAndEnterSearchesForIt) {
+TEST_F(ViewerWindowTest, TypedNameFiltersTheCatalogueAndEnterSearchesForIt) {
     EXPECT_EQ(screen->entries(viewer->List1), (Lines{"Doom", "Quake", "DOOM II", "Тетрис"}));
     EXPECT_EQ(shown_caption(viewer->lab1).rfind("Количество записей:  4\nconfig-s.zrx создан ", 0),
               0u)
@@ -79,7 +79,7 @@ TEST_F(ViewerOnScreen, TypedNameFiltersTheCatalogueAndEnterSearchesForIt) {
     EXPECT_EQ(shown_caption(viewer->l2), "67%");
 }
 
-TEST_F(ViewerOnScreen, ClicksOnTheListsSearchByNameAndByComputer) {
+TEST_F(ViewerWindowTest, ClicksOnTheListsSearchByNameAndByComputer) {
     screen->click_entry(viewer->List1, 2);  // DOOM II
     ASSERT_TRUE(wait_until([&] { return viewer->l1.text() == "1/3"; }));
     EXPECT_EQ(screen->value(viewer->game), "DOOM II");
@@ -101,7 +101,7 @@ TEST_F(ViewerOnScreen, ClicksOnTheListsSearchByNameAndByComputer) {
     EXPECT_TRUE(fakes.message_box.shown.empty());
 }
 
-TEST_F(ViewerOnScreen, TypedComputerNumberListsItsGamesOrReportsNoFindings) {
+TEST_F(ViewerWindowTest, TypedComputerNumberListsItsGamesOrReportsNoFindings) {
     // The focus starts in number, which holds one blank.
     screen->keys("End BackSpace 1 Return");
     ASSERT_TRUE(wait_until([&] { return viewer->text.items().size() == 2; }));

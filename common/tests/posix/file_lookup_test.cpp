@@ -20,7 +20,7 @@ using testing::expect_lookups;
 using testing::LookupCase;
 
 // A folder holding one of every kind of entry the lookup must tell apart.
-class PosixLookup : public ::testing::Test {
+class FileLookupTest : public ::testing::Test {
   protected:
     void SetUp() override {
         folder.write("game.exe", "x");
@@ -37,7 +37,7 @@ class PosixLookup : public ::testing::Test {
     testing::TempFolder folder;
 };
 
-TEST_F(PosixLookup, OnlyPlainFilesMatch) {
+TEST_F(FileLookupTest, OnlyPlainFilesMatch) {
     const auto at = [this](const char* name) { return folder.path(name); };
     expect_lookups({
         {"plain file", at("game.exe"), Answer::Found, "game.exe"},
@@ -63,7 +63,7 @@ TEST_F(PosixLookup, OnlyPlainFilesMatch) {
     });
 }
 
-TEST_F(PosixLookup, SocketIsNoFile) {
+TEST_F(FileLookupTest, SocketIsNoFile) {
     const std::string path = folder.path("socket");
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -75,7 +75,7 @@ TEST_F(PosixLookup, SocketIsNoFile) {
     close(fd);
 }
 
-TEST_F(PosixLookup, CyrillicNameIsConverted) {
+TEST_F(FileLookupTest, CyrillicNameIsConverted) {
     const std::string name = cp1251("Игра.exe");
     LineWriter writer;
     ASSERT_TRUE(writer.open(folder.native(name), LineWriter::Mode::Write));
@@ -86,7 +86,7 @@ TEST_F(PosixLookup, CyrillicNameIsConverted) {
     EXPECT_TRUE(folder.exists(name));  // under its UTF-8 spelling
 }
 
-TEST_F(PosixLookup, RefusedAccessFails) {
+TEST_F(FileLookupTest, RefusedAccessFails) {
     if (geteuid() == 0) GTEST_SKIP() << "running as root: permissions are not enforced";
     folder.make_folder("locked");
     folder.write("locked/game.exe", "x");

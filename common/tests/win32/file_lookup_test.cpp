@@ -32,7 +32,7 @@ std::string absent_drive() {
 }
 
 // A folder holding one of every kind of entry the lookup must tell apart.
-class WindowsLookup : public ::testing::Test {
+class FileLookupTest : public ::testing::Test {
   protected:
     void SetUp() override {
         folder.write("Game.EXE", "x");
@@ -50,7 +50,7 @@ class WindowsLookup : public ::testing::Test {
     testing::TempFolder folder;
 };
 
-TEST_F(WindowsLookup, OnlyPlainFilesMatch) {
+TEST_F(FileLookupTest, OnlyPlainFilesMatch) {
     const auto at = [this](const char* name) { return folder.path(name); };
     expect_lookups({
         {"plain file", at("Game.EXE"), Answer::Found, "Game.EXE"},
@@ -76,7 +76,7 @@ TEST_F(WindowsLookup, OnlyPlainFilesMatch) {
     });
 }
 
-TEST_F(WindowsLookup, ForbiddenCharactersAreMalformedNames) {
+TEST_F(FileLookupTest, ForbiddenCharactersAreMalformedNames) {
     // FindFirstFileW reads < > " as wildcards too: "Game.EX>" would find Game.EXE.
     const auto at = [this](const std::string& name) { return folder.path(name); };
     expect_lookups({
@@ -94,7 +94,7 @@ TEST_F(WindowsLookup, ForbiddenCharactersAreMalformedNames) {
     });
 }
 
-TEST_F(WindowsLookup, DeviceNamesAreNoFiles) {
+TEST_F(FileLookupTest, DeviceNamesAreNoFiles) {
     // Windows answers these with a made-up entry in any folder, present or not.
     const auto at = [this](const char* name) { return folder.path(name); };
     expect_lookups({
@@ -110,7 +110,7 @@ TEST_F(WindowsLookup, DeviceNamesAreNoFiles) {
     });
 }
 
-TEST_F(WindowsLookup, OddPathsNeverMatch) {
+TEST_F(FileLookupTest, OddPathsNeverMatch) {
     // Windows answers these with different errors; none of them may be a match.
     const auto at = [this](const char* name) { return folder.path(name); };
     for (const std::string& path : {at(std::string(300, 'n').c_str())}) {
@@ -118,7 +118,7 @@ TEST_F(WindowsLookup, OddPathsNeverMatch) {
     }
 }
 
-TEST_F(WindowsLookup, CyrillicNameIsConverted) {
+TEST_F(FileLookupTest, CyrillicNameIsConverted) {
     const std::string name = cp1251("Игра.exe");
     LineWriter writer;
     ASSERT_TRUE(writer.open(folder.native(name), LineWriter::Mode::Write));

@@ -16,12 +16,12 @@
 namespace forms::fltk {
 namespace {
 
-class Headless : public ::testing::Test {
+class HeadlessTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { unsetenv("DISPLAY"); }
 };
 
-TEST_F(Headless, MessageBoxWritesToStandardError) {
+TEST_F(HeadlessTest, MessageBoxWritesToStandardError) {
     ::testing::internal::CaptureStderr();
     forms::system_services().message_box.show("No Config File\r\n/x/config-c.zrx",
                                               forms::Icon::Critical, "Zorvan-Client");
@@ -31,7 +31,7 @@ TEST_F(Headless, MessageBoxWritesToStandardError) {
               "Zorvan-Client: No Config File\n/x/config-c.zrx\nZorvan-Server: Нет файла\n");
 }
 
-TEST_F(Headless, BeepAndDialogNeedNoDisplay) {
+TEST_F(HeadlessTest, BeepAndDialogNeedNoDisplay) {
     forms::system_services().beep.sound();
     const forms::FileChoice choice =
         forms::system_services().file_dialog.choose({"Programs", "*.exe"}, zorvan::Path("/tmp"));
@@ -40,7 +40,7 @@ TEST_F(Headless, BeepAndDialogNeedNoDisplay) {
 }
 
 // Without a display nothing of the program runs: its Load would already create files.
-TEST_F(Headless, RunEndsWithStatus1BeforeLoad) {
+TEST_F(HeadlessTest, RunEndsWithStatus1BeforeLoad) {
     forms::Form form{"Form", "Zorvan-Server", 1000, 1000};
     bool loaded = false;
     form.Load = [&] { loaded = true; };
@@ -53,7 +53,7 @@ TEST_F(Headless, RunEndsWithStatus1BeforeLoad) {
 }
 
 // A stand-in xdg-open on PATH that records its arguments, one a line.
-class WebOpenerTest : public Headless {
+class WebOpenerTest : public HeadlessTest {
   protected:
     void SetUp() override {
         old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
