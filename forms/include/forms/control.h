@@ -45,7 +45,6 @@ struct Picture {
 
 struct Appearance {
     bool centred = false;
-    bool multi_line = false;
     bool single_border = false;
     bool bold = false;
     bool underlined = false;
