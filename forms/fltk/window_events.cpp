@@ -68,7 +68,7 @@ bool FormWindow::before_key(const Fl_Window* target) {
     if (target != window_.get() || form_.ended() || Fl::grab() != nullptr) return false;
     const int key = Fl::event_key();
     if (key == FL_Tab && !Fl::event_state(FL_CTRL | FL_ALT | FL_META)) {
-        form_.focus_next(Fl::event_state(FL_SHIFT) != 0);
+        form_.focus_next(Fl::event_state(FL_SHIFT) ? Direction::Backwards : Direction::Forwards);
         return true;
     }
     Control* control = control_of(Fl::focus());
@@ -173,7 +173,8 @@ void FormWindow::perform(const PendingAction& pending) {
             break;
         case Action::Edit: {
             const EditedText edited = edited_text(text_input(*widget(control), control).value());
-            control.user_set_text(edited.text, edited.unstorable);
+            control.user_set_text(edited.text,
+                                  edited.unstorable ? Unstorable::Yes : Unstorable::No);
             break;
         }
     }

@@ -190,7 +190,7 @@ void FormWindow::dispatch(MSG& message) {
 bool FormWindow::take_tab(const MSG& message) {
     if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
     if (message.hwnd != handle_ && !IsChild(handle_, message.hwnd)) return false;
-    form_.focus_next(GetKeyState(VK_SHIFT) < 0);
+    form_.focus_next(GetKeyState(VK_SHIFT) < 0 ? Direction::Backwards : Direction::Forwards);
     return true;
 }
 

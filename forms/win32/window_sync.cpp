@@ -68,7 +68,7 @@ void FormWindow::on_command(HWND from, int code) {
 
 void FormWindow::take_user_text(Widget& widget) {
     NarrowText typed = window_text(widget.hwnd);
-    widget.control.user_set_text(typed.text, typed.unstorable);
+    widget.control.user_set_text(typed.text, typed.unstorable ? Unstorable::Yes : Unstorable::No);
     show_text(widget);  // a refused edit (the program has ended) is taken back
 }
 

@@ -60,6 +60,10 @@ struct Appearance {
 enum class Aspect { Text, ItemsAdded, ItemsCleared, Selection, Enabled, Focus };
 std::string_view name_of(Aspect aspect);  // "ItemsAdded"
 
+// Whether a text the user edited held characters code page 1251 cannot store
+// (the backend put '?' in their place).
+enum class Unstorable { No, Yes };
+
 // A call the control's kind never honours; the message names the call and the control.
 class Misuse : public std::logic_error {
   public:
@@ -118,7 +122,7 @@ class Control {
     void user_select(int index);  // picks an entry of a list or drop-down list
     // Edited the text of a text or combo box (typed, pasted, deleted);
     // `unstorable` as for holds_unstorable().
-    void user_set_text(std::string_view text, bool unstorable = false);
+    void user_set_text(std::string_view text, Unstorable unstorable = Unstorable::No);
     void user_key(int key_code);  // a key press reaches the control
     // Each byte a key press, then what the key does to a text or combo box's
     // text: a character is appended, Backspace takes the last one away, and
@@ -131,7 +135,7 @@ class Control {
 
   private:
     // The text and its unstorable mark; Change only when the text really changes.
-    void store_text(std::string_view text, bool unstorable);
+    void store_text(std::string_view text, Unstorable unstorable);
     bool takes_text_events() const { return kind_ == Kind::TextBox || kind_ == Kind::ComboBox; }
     bool holds_entries() const { return kind_ == Kind::ListBox || kind_ == Kind::ComboBox; }
     bool has_text() const { return kind_ != Kind::ListBox && kind_ != Kind::Image; }
