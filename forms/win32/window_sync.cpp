@@ -67,9 +67,11 @@ void FormWindow::on_command(HWND from, int code) {
 }
 
 void FormWindow::take_user_text(Widget& widget) {
-    NarrowText typed = window_text(widget.hwnd);
+    const NarrowText typed = window_text(widget.hwnd);
+    widget.known_text = typed.text;
     widget.control.user_set_text(typed.text, typed.unstorable ? Unstorable::Yes : Unstorable::No);
     show_text(widget);  // a refused edit (the program has ended) is taken back
+    widget.known_text.reset();
 }
 
 void FormWindow::take_user_selection(Widget& widget, UINT get_selection) {
@@ -110,10 +112,13 @@ void FormWindow::changed(Control& control, Aspect aspect) {
 
 void FormWindow::show_text(Widget& widget) {
     if (widget.control.kind() == Kind::Image) return;
+    const std::string& text = widget.control.text();
     // The widget may hold what the model stores as '?': that is no change.
-    if (window_text(widget.hwnd).text == widget.control.text()) return;
+    if (widget.known_text ? *widget.known_text == text : window_text(widget.hwnd).text == text)
+        return;
     Mute mute(muted_);
-    set_window_text(widget.hwnd, widget.control.text());
+    set_window_text(widget.hwnd, text);
+    if (widget.known_text) widget.known_text = text;
     if (widget.control.kind() == Kind::TextBox) show_end_of_text(widget.hwnd);
 }
 
@@ -137,6 +142,7 @@ void FormWindow::show_new_entries(Widget& widget) {
 
 void FormWindow::show_cleared(Widget& widget) {
     Mute mute(muted_);
+    widget.known_text.reset();  // a combo box's reset empties its field
     if (widget.control.kind() == Kind::ListBox) {
         SendMessageW(widget.hwnd, LB_RESETCONTENT, 0, 0);
         widget.room = 0;  // the reset gave the storage back
@@ -150,6 +156,7 @@ void FormWindow::show_cleared(Widget& widget) {
 void FormWindow::show_selection(Widget& widget) {
     auto index = static_cast<WPARAM>(widget.control.selected_index());
     Mute mute(muted_);
+    widget.known_text.reset();  // a combo box's selection writes its field
     if (widget.control.kind() == Kind::ListBox) {
         SendMessageW(widget.hwnd, LB_SETCURSEL, index, 0);
     } else if (widget.control.kind() == Kind::ComboBox) {
