@@ -1,4 +1,6 @@
-// The user's side of a form window: FLTK events in, user_* calls out.
+// Native to model: what the user did, told by FLTK's events and the widgets'
+// callbacks, queued and handed to the model's user_* calls once FLTK has
+// finished the event.
 #include <algorithm>
 #include <ranges>
 
