@@ -2,8 +2,8 @@
 // A model form shown as an FLTK window, the two kept in step both ways:
 // the program's changes reach the widgets through the Observer calls, and
 // what the user does reaches the model through its user_* calls, made only
-// after FLTK has finished handling the event (a reaction may rebuild the
-// very list that was clicked). run() drives one; tests drive one directly.
+// after FLTK has finished handling the event (forms/control.h says why).
+// run() drives one; tests drive one directly.
 #include <deque>
 #include <functional>
 #include <map>

@@ -1,7 +1,8 @@
 #pragma once
 // One form shown as a top-level window of native controls, kept in step with
 // the model both ways: the program's changes come in as the form's Observer,
-// the user's actions go out through the controls' user_* calls.
+// the user's actions go out through the controls' user_* calls at once
+// (forms/control.h says why).
 // run() drives it; the backend's tests build one directly.
 #include <memory>
 #include <vector>

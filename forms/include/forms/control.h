@@ -9,6 +9,17 @@
 //   once (also when the same entry is chosen again). Clearing raises nothing.
 // - User actions enter through the user_* calls; they do nothing while the
 //   control or one of its containers is disabled, or once the program ended.
+// - When a backend makes those calls follows its toolkit. Win32 makes them at
+//   once, inside the control's notification (WM_COMMAND, or the widget's own
+//   input watch): a control notifies when its own change is done, so a
+//   reaction that refills or refocuses it finds it at rest. FLTK queues what
+//   its widgets' callbacks report and makes the calls once FLTK has finished
+//   the event: a callback runs inside the widget's handle(), and a reaction
+//   that rebuilt the very list that was clicked would pull it from under the
+//   code still running there. The queue also runs one reaction at a time: what
+//   the user does while a reaction waits (a message box runs FLTK's event loop)
+//   waits for that reaction to end. Keys reach user_key at once on both,
+//   before the widget sees them.
 // - Key handlers only react: the key still goes to the control afterwards.
 // - Handlers are copied before they run, so a handler may replace itself,
 //   rebuild a list or end the program without harm to its caller.
