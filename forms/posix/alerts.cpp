@@ -5,30 +5,21 @@
 #include "forms/alerts.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
-
-#include <climits>
-#include <string>
 
 #include "alert_module.h"
 #include "terminal_alerts.h"
+#include "zorvan/program_folder.h"
 
 namespace forms {
 
 namespace {
 
-std::string module_path() {
-    char program[PATH_MAX];
-    const ssize_t size = readlink("/proc/self/exe", program, sizeof program);
-    if (size <= 0 || size == sizeof program) return {};
-    const std::string path(program, static_cast<std::size_t>(size));
-    return path.substr(0, path.rfind('/') + 1) + posix::kAlertModuleName;
-}
-
 // False when the module is missing or no display opens. The module stays
 // loaded: FLTK keeps its display connection to the end of the process.
 bool show_through_module(std::string_view text, Icon icon, std::string_view title) {
-    void* module = dlopen(module_path().c_str(), RTLD_NOW | RTLD_LOCAL);
+    const zorvan::Path module_path =
+        zorvan::data_file_path(zorvan::program_folder(), posix::kAlertModuleName);
+    void* module = dlopen(module_path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) return false;
     const auto show =
         reinterpret_cast<decltype(&zorvan_show_alert)>(dlsym(module, posix::kAlertEntryName));
