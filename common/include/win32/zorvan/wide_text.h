@@ -1,7 +1,7 @@
 #pragma once
 // Texts for and from the Win32 "W" calls, whose wchar_t holds UTF-16: the one
 // conversion between them and the programs' code page 1251 texts, and between
-// them and the UTF-8 of console lines.
+// them and UTF-8 (console lines, utf8_path).
 #include <optional>
 #include <string>
 #include <string_view>
