@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
 #include "on_screen.h"
+#include "zorvan/testing/child_process.h"
 #include "zorvan/testing/temp_folder.h"
 
 namespace program_start {
 namespace {
 
 namespace fs = std::filesystem;
-using zorvan::client::testing::ChildResult;
-using zorvan::client::testing::run_child;
+using zorvan::testing::ChildResult;
+using zorvan::testing::run_child;
 
 struct Platform {
     const char* name;
