@@ -1,5 +1,7 @@
 #include "system_call_table.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
 
 #include "posix/system_calls.h"
@@ -11,7 +13,10 @@ namespace {
 SystemCalls real_calls;
 
 int failing_open(const char* path, int flags, mode_t mode) {
-    if (!FailingCall::fails_now(SystemCall::Open, path)) return real_calls.open(path, flags, mode);
+    const bool to_write = (flags & O_ACCMODE) != O_RDONLY;
+    if (!to_write || !FailingCall::fails_now(SystemCall::Open, path)) {
+        return real_calls.open(path, flags, mode);
+    }
     errno = EACCES;
     return -1;
 }

@@ -13,7 +13,8 @@ SystemCalls real_calls;
 HANDLE WINAPI failing_create_file(LPCWSTR name, DWORD access, DWORD share,
                                   LPSECURITY_ATTRIBUTES security, DWORD disposition, DWORD flags,
                                   HANDLE model) {
-    if (!FailingCall::fails_now(SystemCall::Open, name)) {
+    const bool to_write = (access & GENERIC_WRITE) != 0;
+    if (!to_write || !FailingCall::fails_now(SystemCall::Open, name)) {
         return real_calls.create_file(name, access, share, security, disposition, flags, model);
     }
     SetLastError(ERROR_ACCESS_DENIED);
@@ -21,7 +22,8 @@ HANDLE WINAPI failing_create_file(LPCWSTR name, DWORD access, DWORD share,
 }
 
 FILE* __cdecl failing_open_stream(const wchar_t* name, const wchar_t* mode, int share) {
-    if (!FailingCall::fails_now(SystemCall::Open, name)) {
+    const bool to_write = mode[0] != L'r';
+    if (!to_write || !FailingCall::fails_now(SystemCall::Open, name)) {
         return real_calls.open_stream(name, mode, share);
     }
     errno = EACCES;

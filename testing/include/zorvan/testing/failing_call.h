@@ -11,7 +11,7 @@
 namespace zorvan::testing {
 
 enum class SystemCall {
-    Open,    // a file opened to be read or written: access denied
+    Open,    // a file opened to be written: access denied, as to a read-only file
     Write,   // a file's bytes written: the disk is full
     Sync,    // a file's data handed on to the disk: an I/O error
     Rename,  // a file renamed into place: access denied
