@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "zorvan/testing/failing_call.h"
 #include "zorvan/testing/temp_folder.h"
@@ -22,14 +21,6 @@ using testing::TempFolder;
 const std::string kOld = "Old game\r\n";
 // More than one chunk, so that some of it reaches the system before finish().
 const std::string kNew = std::string(200 * 1024, 'n') + "\r\n";
-
-std::vector<std::string> names_in(const TempFolder& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.fs_path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST(ReplacedFile, AReaderSeesTheOldFileUntilTheNewOneIsWholeInPlace) {
     for (const bool old_file : {true, false}) {
@@ -47,7 +38,7 @@ TEST(ReplacedFile, AReaderSeesTheOldFileUntilTheNewOneIsWholeInPlace) {
         EXPECT_EQ(folder.exists("out.zrx"), old_file);
         ASSERT_TRUE(file.put_in_place());
         EXPECT_EQ(folder.read("out.zrx"), kNew);
-        EXPECT_EQ(names_in(folder), std::vector<std::string>{"out.zrx"});
+        EXPECT_EQ(folder.names(), std::set<std::string>{"out.zrx"});
     }
 }
 
@@ -61,7 +52,7 @@ TEST(ReplacedFile, AFileNotPutInPlaceIsThrownAway) {
         ASSERT_TRUE(file.finish());
     }
     EXPECT_EQ(folder.read("out.zrx"), kOld);
-    EXPECT_EQ(names_in(folder), std::vector<std::string>{"out.zrx"});
+    EXPECT_EQ(folder.names(), std::set<std::string>{"out.zrx"});
 }
 
 TEST(ReplacedFile, WhatCannotBeRemovedFromTheTemporaryNameStaysBesideAFreshName) {
@@ -128,7 +119,7 @@ TEST(ReplacedFile, AFailureOfTheSystemLeavesTheOldFileWholeAndNoLeftover) {
             EXPECT_GE(failing.failures(), 1);
         }
         EXPECT_EQ(folder.read("out.zrx"), kOld);
-        EXPECT_EQ(names_in(folder), std::vector<std::string>{"out.zrx"});
+        EXPECT_EQ(folder.names(), std::set<std::string>{"out.zrx"});
     }
 }
 

@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "zorvan/testing/failing_call.h"
 #include "zorvan/testing/temp_folder.h"
@@ -20,14 +18,6 @@ using zorvan::testing::FailingCall;
 using zorvan::testing::SystemCall;
 using zorvan::testing::TempFolder;
 
-std::vector<std::string> names_in(const TempFolder& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.fs_path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A room of one computer with a report from before.
 class ReportRun : public ::testing::Test {
   protected:
@@ -38,8 +28,8 @@ class ReportRun : public ::testing::Test {
         room.write("census.csv", "old table");
     }
 
-    const std::vector<std::string> kRoomFiles = {"census.csv", "census.html", "config-s.zrx",
-                                                 "result1.zrx"};
+    const std::set<std::string> kRoomFiles = {"census.csv", "census.html", "config-s.zrx",
+                                              "result1.zrx"};
     TempFolder room;
 };
 
@@ -47,7 +37,7 @@ TEST_F(ReportRun, ReplacesBothFiles) {
     EXPECT_EQ(make_report(room.native(), 1), 0);
     EXPECT_NE(room.read("census.html"), "old page");
     EXPECT_NE(room.read("census.csv"), "old table");
-    EXPECT_EQ(names_in(room), kRoomFiles);
+    EXPECT_EQ(room.names(), kRoomFiles);
 }
 
 TEST_F(ReportRun, AFailureOfTheSystemLeavesBothOldFiles) {
@@ -76,7 +66,7 @@ TEST_F(ReportRun, AFailureOfTheSystemLeavesBothOldFiles) {
         }
         EXPECT_EQ(room.read("census.html"), "old page");
         EXPECT_EQ(room.read("census.csv"), "old table");
-        EXPECT_EQ(names_in(room), kRoomFiles);
+        EXPECT_EQ(room.names(), kRoomFiles);
     }
 }
 
