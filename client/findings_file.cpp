@@ -1,6 +1,6 @@
 #include "findings_file.h"
 
-#include "zorvan/line_io.h"
+#include "zorvan/line_writer.h"
 
 namespace zorvan::client {
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "temp_file.h"
-#include "zorvan/line_io.h"
+#include "zorvan/line_reader.h"
+#include "zorvan/line_writer.h"
 
 namespace {
 

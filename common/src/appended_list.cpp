@@ -1,6 +1,8 @@
 #include "zorvan/appended_list.h"
 
+#include "zorvan/file_end.h"
 #include "zorvan/line_blocks.h"
+#include "zorvan/system_files.h"
 
 namespace zorvan {
 

@@ -1,5 +1,6 @@
+#include "zorvan/line_writer.h"
+
 #include "system_files.h"
-#include "zorvan/line_io.h"
 
 namespace zorvan {
 

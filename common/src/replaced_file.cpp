@@ -1,7 +1,7 @@
 #include "zorvan/replaced_file.h"
 
-#include "zorvan/line_io.h"
 #include "zorvan/native_path.h"
+#include "zorvan/system_files.h"
 
 namespace zorvan {
 

@@ -1,5 +1,7 @@
 #pragma once
-// The per-platform way of opening, syncing and replacing the record files.
+// Open files the per-platform way, for the library's own readers and writers:
+// opened, synced and asked what they are. What is done to a whole file by its
+// name is zorvan/system_files.h; both are system_files.cpp.
 #include <cstdint>
 #include <cstdio>
 

@@ -1,8 +1,11 @@
+#include "zorvan/line_writer.h"
+
 #include <gtest/gtest.h>
 
 #include "zorvan/cp1251.h"
 #include "zorvan/file_lookup.h"
-#include "zorvan/line_io.h"
+#include "zorvan/line_reader.h"
+#include "zorvan/system_files.h"
 #include "zorvan/testing/temp_folder.h"
 
 namespace zorvan {

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "posix/descriptors.h"
-#include "zorvan/line_io.h"
+#include "zorvan/system_files.h"
 
 namespace zorvan {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "zorvan/line_io.h"
+#include "zorvan/system_files.h"
 
 namespace zorvan {
 

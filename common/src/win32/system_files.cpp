@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "zorvan/line_io.h"
+#include "zorvan/system_files.h"
 
 namespace zorvan {
 namespace {

@@ -12,7 +12,8 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/file_date.h"
 #include "zorvan/file_lookup.h"
-#include "zorvan/line_io.h"
+#include "zorvan/line_reader.h"
+#include "zorvan/line_writer.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/testing/temp_folder.h"
 
