@@ -8,7 +8,7 @@
 #include "csv_table.h"
 #include "html_page.h"
 #include "parallel.h"
-#include "replace_files.h"
+#include "replaced_report.h"
 #include "room.h"
 #include "zorvan/census_numbers.h"
 #include "zorvan/command_line.h"
@@ -25,7 +25,7 @@ int refuse(const std::string& message) {
     return 1;
 }
 
-int refuse_write(const StagedReport& file) {
+int refuse_write(const ReplacedReport& file) {
     return refuse("не удалось записать " + utf8_path(file.path()) +
                   "; прежние файлы отчёта оставлены как были");
 }
@@ -43,9 +43,9 @@ int make_report(const zorvan::Path& folder, int computer_count) {
         return refuse("не удалось прочитать " + utf8_path(room.path));
 
     const Census& census = *room.census;
-    StagedReport page(data_file_path(folder, "census.html"));
-    StagedReport table(data_file_path(folder, "census.csv"));
-    for (StagedReport* file : {&page, &table})
+    ReplacedReport page(data_file_path(folder, "census.html"));
+    ReplacedReport table(data_file_path(folder, "census.csv"));
+    for (ReplacedReport* file : {&page, &table})
         if (!file->open()) return refuse_write(*file);
     // The page and the table side by side: each only reads the census.
     run_in_parallel(2, [&](std::size_t job) {
@@ -55,9 +55,9 @@ int make_report(const zorvan::Path& folder, int computer_count) {
             census_csv(census, table);
         }
     });
-    for (StagedReport* file : {&page, &table})
+    for (ReplacedReport* file : {&page, &table})
         if (!file->finish()) return refuse_write(*file);
-    for (StagedReport* file : {&page, &table})
+    for (ReplacedReport* file : {&page, &table})
         if (!file->put_in_place()) return refuse_write(*file);
     print_line(utf8_path(page.path()));
     print_line(utf8_path(table.path()));

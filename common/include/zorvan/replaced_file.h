@@ -2,6 +2,7 @@
 // A file replaced whole: written under a temporary name beside it ("….part")
 // and put in its place only when complete on the disk, so that a killed run,
 // a full disk or a reader copying meanwhile never sees a half-written file.
+// What stands under the temporary name until then is the staged file.
 #include <string>
 #include <string_view>
 
