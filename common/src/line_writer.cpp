@@ -19,7 +19,7 @@ bool LineWriter::is_plain_file_at(const Path& path) const {
     return file_ && is_plain_file(file_) && names_open_file(path, file_);
 }
 
-bool LineWriter::write(std::string_view text) {
+bool LineWriter::write_line(std::string_view text) {
     bool written = file_ != nullptr;
     if (written) {
         written = std::fwrite(text.data(), 1, text.size(), file_) == text.size();

@@ -29,6 +29,8 @@ class ReplacedFile {
     // Gathers text and hands it to the system in chunks; false once any part
     // could not be stored, after which nothing more is stored.
     bool write(std::string_view text);
+    // The text and a line end (CR LF), as LineWriter writes a line.
+    bool write_line(std::string_view text);
     // True only when every write reached the disk and the file was closed.
     bool finish();
     // Renames the finished file over the old one; false, with nothing

@@ -92,7 +92,7 @@ TEST(LineReader, RefusesFifosAndDevicesWithoutWaiting) {
 TEST(LineWriter, ReportsAFullDisk) {
     LineWriter writer;
     ASSERT_TRUE(writer.open(Path("/dev/full"), LineWriter::Mode::Write));
-    writer.write("Doom");
+    writer.write_line("Doom");
     EXPECT_FALSE(writer.close());
 }
 
