@@ -2,7 +2,7 @@
 // games list and of the scan list, and into the records list.
 #include <string>
 
-#include "form1.h"
+#include "Config/form1.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/native_path.h"
 #include "zorvan/text_rules.h"

@@ -1,4 +1,4 @@
-#include "Form1.h"
+#include "sERVER/Form1.h"
 
 #include <cstdint>
 #include <limits>
