@@ -20,14 +20,11 @@ namespace zorvan::report {
 
 namespace {
 
-int refuse(const std::string& message) {
-    print_error_line("Zorvan-Report: " + message);
-    return 1;
-}
+constexpr std::string_view kProgram = "Zorvan-Report";
 
 int refuse_write(const ReplacedReport& file) {
-    return refuse("не удалось записать " + utf8_path(file.path()) +
-                  "; прежние файлы отчёта оставлены как были");
+    return refuse(kProgram, "не удалось записать " + utf8_path(file.path()) +
+                                "; прежние файлы отчёта оставлены как были");
 }
 
 std::int64_t now_seconds() {
@@ -38,9 +35,9 @@ std::int64_t now_seconds() {
 int make_report(const zorvan::Path& folder, int computer_count) {
     const RoomReading room = read_room(folder, computer_count, now_seconds());
     if (room.problem == RoomReading::Problem::NoGamesList)
-        return refuse("нет файла со списком игр " + utf8_path(room.path));
+        return refuse(kProgram, "нет файла со списком игр " + utf8_path(room.path));
     if (room.problem == RoomReading::Problem::Unreadable)
-        return refuse("не удалось прочитать " + utf8_path(room.path));
+        return refuse(kProgram, "не удалось прочитать " + utf8_path(room.path));
 
     const Census& census = *room.census;
     ReplacedReport page(data_file_path(folder, "census.html"));
@@ -71,12 +68,14 @@ int make_report(const zorvan::Path& folder, int computer_count) {
 int main(int argc, char** argv) {
     using namespace zorvan;
     const auto computer_count = computer_count_in(argument_text(argc, argv));
-    if (!computer_count) return report::refuse("число компьютеров должно быть целым от 0 до 255");
+    if (!computer_count)
+        return refuse(report::kProgram, "число компьютеров должно быть целым от 0 до 255");
     // A findings file of one endless line (a binary file in its place) could
     // ask for more memory than there is: the run then ends with a message.
     try {
         return report::make_report(program_folder(), *computer_count);
     } catch (const std::bad_alloc&) {
-        return report::refuse("не хватило памяти; прежние файлы отчёта оставлены как были");
+        return refuse(report::kProgram,
+                      "не хватило памяти; прежние файлы отчёта оставлены как были");
     }
 }
