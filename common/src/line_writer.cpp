@@ -11,7 +11,7 @@ LineWriter::~LineWriter() {
 bool LineWriter::open(const Path& path, Mode mode) {
     close();
     failed_ = false;
-    file_ = open_for_writing(path, mode == Mode::Append);
+    file_ = open_for_writing(path, mode);
     return file_ != nullptr;
 }
 

@@ -37,7 +37,8 @@ std::FILE* open_for_reading(const Path& path) {
     return file;
 }
 
-std::FILE* open_for_writing(const Path& path, bool append) {
+std::FILE* open_for_writing(const Path& path, LineWriter::Mode mode) {
+    const bool append = mode == LineWriter::Mode::Append;
     if (!usable_path(path)) return nullptr;
     return _wfsopen(path.c_str(), append ? L"ab" : L"wb", _SH_DENYNO);
 }
