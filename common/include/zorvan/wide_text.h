@@ -1,6 +1,6 @@
 #pragma once
-// Texts for and from the Win32 "W" calls, whose wchar_t holds UTF-16: the one
-// conversion between them and the programs' code page 1251 texts.
+// The programs' code page 1251 texts for and from the Win32 "W" calls, whose
+// wchar_t holds UTF-16: cp1251.h's conversion, in wchar_t strings.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -51,8 +51,6 @@ bool sync_to_disk(std::FILE* file) {
     return _commit(_fileno(file)) == 0;
 }
 
-// Write-through: the move returns only when it is on the disk, the folder's
-// entry included.
 bool is_plain_file(std::FILE* file) {
     BY_HANDLE_FILE_INFORMATION info{};
     const HANDLE handle = handle_of(file);
@@ -75,6 +73,8 @@ bool names_open_file(const Path& path, std::FILE* file) {
     return same;
 }
 
+// Write-through: the move returns only when it is on the disk, the folder's
+// entry included.
 bool replace_file(const Path& from, const Path& to) {
     if (!usable_path(from) || !usable_path(to)) return false;
     return MoveFileExW(from.c_str(), to.c_str(),
