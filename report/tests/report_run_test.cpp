@@ -19,7 +19,7 @@ using zorvan::testing::SystemCall;
 using zorvan::testing::TempFolder;
 
 // A room of one computer with a report from before.
-class ReportRun : public ::testing::Test {
+class ReportRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
         room.write_lines("config-s.zrx", {"Doom"});
@@ -28,19 +28,19 @@ class ReportRun : public ::testing::Test {
         room.write("census.csv", "old table");
     }
 
-    const std::set<std::string> kRoomFiles = {"census.csv", "census.html", "config-s.zrx",
-                                              "result1.zrx"};
+    static inline const std::set<std::string> kRoomFiles = {"census.csv", "census.html",
+                                                            "config-s.zrx", "result1.zrx"};
     TempFolder room;
 };
 
-TEST_F(ReportRun, ReplacesBothFiles) {
+TEST_F(ReportRunTest, ReplacesBothFiles) {
     EXPECT_EQ(make_report(room.native(), 1), 0);
     EXPECT_NE(room.read("census.html"), "old page");
     EXPECT_NE(room.read("census.csv"), "old table");
     EXPECT_EQ(room.names(), kRoomFiles);
 }
 
-TEST_F(ReportRun, AFailureOfTheSystemLeavesBothOldFiles) {
+TEST_F(ReportRunTest, AFailureOfTheSystemLeavesBothOldFiles) {
     struct Row {
         const char* name;
         SystemCall call;
