@@ -50,8 +50,11 @@ int make_report(const zorvan::Path& folder, int computer_count) {
     });
     for (ReplacedReport* file : {&page, &table})
         if (!file->finish()) return refuse_write(*file);
-    for (ReplacedReport* file : {&page, &table})
-        if (!file->put_in_place()) return refuse_write(*file);
+    if (!page.put_in_place()) return refuse_write(page);
+    // The page is new by now: the message must not say both are as they were.
+    if (!table.put_in_place())
+        return refuse(kProgram, "не удалось записать " + utf8_path(table.path()) +
+                                    "; страница отчёта уже новая, таблица осталась прежней");
     print_line(utf8_path(page.path()));
     print_line(utf8_path(table.path()));
     return 0;
