@@ -7,7 +7,6 @@
 
 #include "csv_table.h"
 #include "html_page.h"
-#include "parallel.h"
 #include "replace_files.h"
 #include "room.h"
 #include "zorvan/census_numbers.h"
@@ -48,13 +47,8 @@ int make_report(const zorvan::Path& folder, int computer_count) {
     for (StagedReport* file : {&page, &table})
         if (!file->open()) return refuse_write(*file);
     // The page and the table side by side: each only reads the census.
-    run_in_parallel(2, [&](std::size_t job) {
-        if (job == 0) {
-            census_page(census, page);
-        } else {
-            census_csv(census, table);
-        }
-    });
+    const SlicedText texts[] = {census_page_text(census, page), census_csv_text(census, table)};
+    write_sliced_texts(texts);
     for (StagedReport* file : {&page, &table})
         if (!file->finish()) return refuse_write(*file);
     for (StagedReport* file : {&page, &table})

@@ -1,0 +1,27 @@
+#pragma once
+// Turns taken in order by several threads: a thread waits until every turn
+// before its own has passed, does its part and passes its turn on. The rows
+// of a file made on several threads are written this way in their order.
+#include <cstddef>
+#include <memory>
+
+namespace zorvan::report {
+
+class Turns {
+  public:
+    Turns();
+    ~Turns();
+    Turns(const Turns&) = delete;
+    Turns& operator=(const Turns&) = delete;
+
+    // Returns once `turn` turns (0, 1, ...) have passed: turn number `turn` is due.
+    void wait_for(std::size_t turn);
+    // The turn due ends and the next one is due; wakes the threads waiting.
+    void pass();
+
+  private:
+    struct Native;  // the system's lock and wake-up, and the turns passed
+    std::unique_ptr<Native> native_;
+};
+
+}  // namespace zorvan::report
