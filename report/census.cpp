@@ -51,14 +51,14 @@ void CensusCounter::add_line(int computer, std::string_view name) {
 }
 
 void CensusCounter::add_lines(int computer, std::string_view lines) {
-    std::string_view names[NameIndex::kBatch];
-    std::size_t games[NameIndex::kBatch];
-    while (!lines.empty()) {
-        std::size_t count = 0;
-        while (count < NameIndex::kBatch && !lines.empty()) names[count++] = take_line(lines);
-        game_names_.find_each({names, count}, games);
-        for (std::size_t i = 0; i < count; ++i) count_name(computer, names[i], games[i]);
-    }
+    // Kept from run to run by each thread that reads findings.
+    thread_local std::vector<std::string_view> names;
+    thread_local std::vector<std::size_t> games;
+    names.clear();
+    split_lines(lines, names);
+    games.resize(names.size());
+    game_names_.find_each(names, games.data());
+    for (std::size_t i = 0; i < names.size(); ++i) count_name(computer, names[i], games[i]);
 }
 
 void CensusCounter::count_name(int computer, std::string_view name, std::size_t game) {

@@ -65,8 +65,8 @@ class CensusCounter {
     void add_computer(int computer, std::int64_t modified);
     // One line of that computer's findings file.
     void add_line(int computer, std::string_view name);
-    // A run of whole lines of it (see zorvan/line_blocks.h), looked up a
-    // batch at a time.
+    // A run of whole lines of it (see zorvan/line_blocks.h), looked up all
+    // together.
     void add_lines(int computer, std::string_view lines);
     // `made_at`: the report's own clock, seconds since 1970.
     Census finish(std::int64_t made_at);
