@@ -118,9 +118,15 @@ Census CensusCounter::finish(std::int64_t made_at) {
     census.made_at = made_at;
     census.computer_count = computer_count_;
     const std::vector<ComputerSet> computers = computers_of_games();
-    census.games.reserve(row_names_.size());
-    for (std::size_t game : row_names_)
-        census.games.push_back(game_count(game_names_.name(game), computers[game]));
+    census.games.resize(row_names_.size());
+    const std::size_t rows = row_names_.size(), workers = worker_count(rows / 4096 + 1);
+    run_in_parallel(workers, [&](std::size_t worker) {
+        for (std::size_t row = rows * worker / workers; row < rows * (worker + 1) / workers;
+             ++row) {
+            const std::size_t game = row_names_[row];
+            census.games[row] = game_count(game_names_.name(game), computers[game]);
+        }
+    });
     census.by_share = order_by_share(census.games);
     gather_strays(census);
     census.computers = computers_;

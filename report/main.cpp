@@ -7,6 +7,7 @@
 
 #include "csv_table.h"
 #include "html_page.h"
+#include "parallel.h"
 #include "replace_files.h"
 #include "room.h"
 #include "zorvan/census_numbers.h"
@@ -49,8 +50,12 @@ int make_report(const zorvan::Path& folder, int computer_count) {
     // The page and the table side by side: each only reads the census.
     const SlicedText texts[] = {census_page_text(census, page), census_csv_text(census, table)};
     write_sliced_texts(texts);
-    for (StagedReport* file : {&page, &table})
-        if (!file->finish()) return refuse_write(*file);
+    // Both synced at once: the disk may take the two together.
+    bool finished[2] = {};
+    run_in_parallel(
+        2, [&](std::size_t file) { finished[file] = (file == 0 ? page : table).finish(); });
+    if (!finished[0]) return refuse_write(page);
+    if (!finished[1]) return refuse_write(table);
     for (StagedReport* file : {&page, &table})
         if (!file->put_in_place()) return refuse_write(*file);
     print_line(utf8_path(page.path()));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <exception>
 
 #include "parallel.h"
@@ -46,7 +47,7 @@ std::vector<Slice> slices_of(std::span<const SlicedText> texts) {
 struct Making {
     std::span<const SlicedText> texts;
     std::vector<Slice> slices;
-    std::vector<Turns> turns;
+    std::deque<Turns> turns;  // one per text
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
 };
@@ -84,9 +85,10 @@ void make_slices(Making& making) {
 }  // namespace
 
 void write_sliced_texts(std::span<const SlicedText> texts) {
-    Making making{texts, slices_of(texts), std::vector<Turns>(texts.size())};
-    run_in_parallel(processor_worker_count(making.slices.size()),
-                    [&making](std::size_t) { make_slices(making); });
+    Making making{texts, slices_of(texts), {}};
+    const std::size_t workers = processor_worker_count(making.slices.size());
+    for (std::size_t text = 0; text < texts.size(); ++text) making.turns.emplace_back(workers);
+    run_in_parallel(workers, [&making](std::size_t) { make_slices(making); });
 }
 
 }  // namespace zorvan::report

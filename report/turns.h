@@ -9,7 +9,9 @@ namespace zorvan::report {
 
 class Turns {
   public:
-    Turns();
+    // `waiters`: how many threads at most wait at once, each for a turn of
+    // its own; the thread whose turn comes is the only one woken.
+    explicit Turns(std::size_t waiters);
     ~Turns();
     Turns(const Turns&) = delete;
     Turns& operator=(const Turns&) = delete;
@@ -20,7 +22,7 @@ class Turns {
     void pass();
 
   private:
-    struct Native;  // the system's lock and wake-up, and the turns passed
+    struct Native;  // the system's lock, a wake-up per waiter, the turns passed
     std::unique_ptr<Native> native_;
 };
 

@@ -2,30 +2,35 @@
 
 #include <windows.h>
 
+#include <vector>
+
 namespace zorvan::report {
 
+// The thread waiting for turn t waits on wake_ups[t % size].
 struct Turns::Native {
     SRWLOCK lock = SRWLOCK_INIT;
-    CONDITION_VARIABLE passed_on = CONDITION_VARIABLE_INIT;
+    std::vector<CONDITION_VARIABLE> wake_ups;
     std::size_t passed = 0;
 };
 
-Turns::Turns() : native_(std::make_unique<Native>()) {}
+Turns::Turns(std::size_t waiters) : native_(std::make_unique<Native>()) {
+    native_->wake_ups.assign(waiters < 1 ? 1 : waiters, CONDITION_VARIABLE_INIT);
+}
 
-Turns::~Turns() = default;  // neither needs freeing
+Turns::~Turns() = default;  // neither the lock nor the wake-ups need freeing
 
 void Turns::wait_for(std::size_t turn) {
+    CONDITION_VARIABLE& wake_up = native_->wake_ups[turn % native_->wake_ups.size()];
     AcquireSRWLockExclusive(&native_->lock);
-    while (native_->passed < turn)
-        SleepConditionVariableSRW(&native_->passed_on, &native_->lock, INFINITE, 0);
+    while (native_->passed < turn) SleepConditionVariableSRW(&wake_up, &native_->lock, INFINITE, 0);
     ReleaseSRWLockExclusive(&native_->lock);
 }
 
 void Turns::pass() {
     AcquireSRWLockExclusive(&native_->lock);
-    ++native_->passed;
+    const std::size_t due = ++native_->passed;
     ReleaseSRWLockExclusive(&native_->lock);
-    WakeAllConditionVariable(&native_->passed_on);
+    WakeConditionVariable(&native_->wake_ups[due % native_->wake_ups.size()]);
 }
 
 }  // namespace zorvan::report
