@@ -30,12 +30,12 @@ GameCount game_count(std::string_view name, const ComputerSet& computers) {
 
 }  // namespace
 
-CensusCounter::CensusCounter(const std::vector<std::string>& games_list, int computer_count)
+CensusCounter::CensusCounter(std::span<const std::string_view> games_list, int computer_count)
     : computer_count_(computer_count),
       computers_(static_cast<std::size_t>(computer_count) + 1),
       game_names_(games_list.size()) {
     row_names_.reserve(games_list.size());
-    for (const std::string& name : games_list) row_names_.push_back(game_names_.add(name).first);
+    for (std::string_view name : games_list) row_names_.push_back(game_names_.add(name).first);
     games_of_computer_.resize(computers_.size());
     strays_of_computer_.resize(computers_.size());
 }

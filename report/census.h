@@ -5,6 +5,7 @@
 // page 1251) and are matched exactly, as the search by name matches them.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +58,8 @@ inline constexpr std::int64_t kClockAheadAfterSeconds = 60 * 60;
 // once; each computer's calls come from one thread, and finish() after all.
 class CensusCounter {
   public:
-    CensusCounter(const std::vector<std::string>& games_list, int computer_count);
+    // `games_list`: its lines, read only while the counter is made.
+    CensusCounter(std::span<const std::string_view> games_list, int computer_count);
     CensusCounter(const CensusCounter&) = delete;
     CensusCounter& operator=(const CensusCounter&) = delete;
 
