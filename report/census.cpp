@@ -51,12 +51,9 @@ void CensusCounter::add_line(int computer, std::string_view name) {
 }
 
 void CensusCounter::add_lines(int computer, std::string_view lines) {
-    // Kept from run to run by each thread that reads findings.
-    thread_local std::vector<std::string_view> names;
-    thread_local std::vector<std::size_t> games;
-    names.clear();
+    std::vector<std::string_view> names;
     split_lines(lines, names);
-    games.resize(names.size());
+    std::vector<std::size_t> games(names.size());
     game_names_->find_each(names, games.data());
     for (std::size_t i = 0; i < names.size(); ++i) count_name(computer, names[i], games[i]);
 }
