@@ -8,11 +8,9 @@
 namespace zorvan::report {
 
 // How many threads are worth starting for `tasks` tasks of like size: no more
-// than the tasks, the processors and eight (past that the disk decides).
+// than the tasks, the processors and eight (past that the disk and the memory
+// decide: on a 15-core machine more threads read and write no faster).
 std::size_t worker_count(std::size_t tasks);
-// The same for work that only asks for the processors: as many threads as
-// there are processors, no more than the tasks.
-std::size_t processor_worker_count(std::size_t tasks);
 
 // Runs job(0) ... job(count - 1), each on a thread of its own (on the calling
 // thread when no thread can be started), and returns when all have ended.

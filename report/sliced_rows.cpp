@@ -86,7 +86,7 @@ void make_slices(Making& making) {
 
 void write_sliced_texts(std::span<const SlicedText> texts) {
     Making making{texts, slices_of(texts), {}};
-    const std::size_t workers = processor_worker_count(making.slices.size());
+    const std::size_t workers = worker_count(making.slices.size());
     for (std::size_t text = 0; text < texts.size(); ++text) making.turns.emplace_back(workers);
     run_in_parallel(workers, [&making](std::size_t) { make_slices(making); });
 }
