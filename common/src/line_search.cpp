@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "byte_chunks.h"
+#include "wide_places.h"
 #include "zorvan/line_blocks.h"
 #include "zorvan/text_rules.h"
 
@@ -98,19 +99,22 @@ const ByteTable& capital_table() {
 
 // A text in lower case, found in bytes of any letter case: its first and last
 // bytes are looked for in both cases, so no folded copy of the bytes is made.
+// `Ends` says how a byte is matched in both cases.
+template <class Ends>
 class FoldedNeedle {
   public:
     explicit FoldedNeedle(std::string_view lower_text)
         : text_(lower_text),
           fold_(fold_table()),
-          first_(both_cases(lower_text.front())),
-          last_(both_cases(lower_text.back())) {}
+          first_(static_cast<unsigned char>(lower_text.front())),
+          last_(static_cast<unsigned char>(lower_text.back())) {}
 
     std::size_t size() const { return text_.size(); }
     ChunkMask places(Chunk firsts, Chunk lasts) const {
-        return ((firsts == first_[0]) | (firsts == first_[1])) &
-               ((lasts == last_[0]) | (lasts == last_[1]));
+        return first_.at(firsts) & last_.at(lasts);
     }
+    const Ends& first() const { return first_; }
+    const Ends& last() const { return last_; }
     bool stands_at(const char* at) const {
         for (std::size_t i = 0; i < text_.size(); ++i) {
             if (fold_[static_cast<unsigned char>(at[i])] != static_cast<unsigned char>(text_[i])) {
@@ -121,15 +125,161 @@ class FoldedNeedle {
     }
 
   private:
-    static std::array<Chunk, 2> both_cases(char small) {
-        const auto byte = static_cast<unsigned char>(small);
-        return {chunk_of(byte), chunk_of(capital_table()[byte])};
-    }
-
     std::string_view text_;
     const ByteTable& fold_;
-    std::array<Chunk, 2> first_, last_;
+    Ends first_, last_;
 };
+
+// A small letter and its capital, compared one at a time.
+class EitherCase {
+  public:
+    explicit EitherCase(unsigned char small)
+        : small_(chunk_of(small)), capital_(chunk_of(capital_table()[small])) {}
+    ChunkMask at(Chunk bytes) const { return (bytes == small_) | (bytes == capital_); }
+
+  private:
+    Chunk small_, capital_;
+};
+
+// A byte whose capital differs from it in one bit that the small letter has
+// set (every Latin and almost every Cyrillic letter, and every other byte):
+// that bit set in both, they are one value, and one comparison finds both.
+class OneBitCase {
+  public:
+    static bool suits(unsigned char small) {
+        const unsigned bits = small ^ capital_table()[small];
+        return (bits & (bits - 1)) == 0 && (small & bits) == bits;
+    }
+    explicit OneBitCase(unsigned char small)
+        : bit_byte_(static_cast<unsigned char>(small ^ capital_table()[small])),
+          small_byte_(small),
+          bit_(chunk_of(bit_byte_)),
+          small_(chunk_of(small)) {}
+    ChunkMask at(Chunk bytes) const { return (bytes | bit_) == small_; }
+    unsigned char bit() const { return bit_byte_; }
+    unsigned char small() const { return small_byte_; }
+
+  private:
+    unsigned char bit_byte_, small_byte_;
+    Chunk bit_, small_;
+};
+
+constexpr std::size_t kSpan = 4 * kChunkSize;
+
+// The first start position from `pos` on, a span of four chunks at a time,
+// where a span of start positions before `starts_end` may hold a place of the
+// needle; `pos` when the next span does not fit.
+template <class Needle>
+std::size_t past_spans_without_places(const Needle& needle, const char* data, std::size_t pos,
+                                      std::size_t starts_end) {
+    const std::size_t size = needle.size();
+    const auto places_at = [&](std::size_t at) {
+        return needle.places(load_chunk(data + at), load_chunk(data + at + size - 1));
+    };
+    for (; pos + kSpan <= starts_end; pos += kSpan) {
+        const ChunkMask places = places_at(pos) | places_at(pos + kChunkSize) |
+                                 places_at(pos + 2 * kChunkSize) | places_at(pos + 3 * kChunkSize);
+        if (any_set(places)) break;
+    }
+    return pos;
+}
+
+// The same with the processor's widest vectors, where it has wider ones.
+std::size_t past_spans_without_places(const FoldedNeedle<OneBitCase>& needle, const char* data,
+                                      std::size_t pos, std::size_t starts_end) {
+    static const WideSkip wide = wide_skip();
+    if (wide == nullptr) {
+        return past_spans_without_places<FoldedNeedle<OneBitCase>>(needle, data, pos, starts_end);
+    }
+    const OneBitEnds ends{needle.first().bit(), needle.first().small(), needle.last().bit(),
+                          needle.last().small(), needle.size()};
+    return wide(data, pos, starts_end, ends);
+}
+
+template <class Needle>
+void search_lines(const Needle& needle, std::string_view lines,
+                  std::vector<std::string_view>& found) {
+    const std::size_t size = needle.size();
+    const char* const data = lines.data();
+    // A line's start: that of the line being read, or of one before it when
+    // chunks were passed over since.
+    std::size_t start = 0;
+    bool passed_over = false;  // chunks were passed over since `start` was found
+    bool holds = false;        // the text stands in the line being read
+    const auto at_cr = [&](std::size_t cr) {
+        if (holds) found.emplace_back(data + start, cr - start);
+        holds = passed_over = false;
+        start = after_terminator(lines, cr);
+    };
+    const auto at_place = [&](std::size_t at) {
+        // Before `start`: the LF of the CR LF just read, which is in no line.
+        if (holds || at < start || !needle.stands_at(data + at)) return;
+        if (passed_over) {  // the line's start lies back from here
+            std::size_t begin = at;
+            while (begin > start && data[begin - 1] != '\r') --begin;
+            if (begin > start && data[begin] == '\n') ++begin;  // a CR LF's partner
+            if (begin > at) return;  // the text began with that LF, which is in no line
+            start = begin;
+            passed_over = false;
+        }
+        holds = true;
+    };
+    const Chunk crs = chunk_of('\r');
+    std::size_t pos = 0;
+    std::size_t spans_checked = 0;  // a place may stand before here, from `pos` on
+    // Chunks whose every start position leaves room for the whole text.
+    const std::size_t starts_end = lines.size() >= size ? lines.size() - size + 1 : 0;
+    while (pos + kChunkSize <= starts_end) {
+        if (holds) {  // only the line's CR matters now
+            const std::size_t cr = line_end(lines, pos).end;
+            pos = cr;
+            if (cr == lines.size()) break;  // the file's last line, unended
+            at_cr(cr);
+            pos = start;
+            continue;
+        }
+        if (pos >= spans_checked) {  // the span last found may hold a place further on
+            const std::size_t next = past_spans_without_places(needle, data, pos, starts_end);
+            passed_over = passed_over || next != pos;
+            pos = next;
+            spans_checked = next + kSpan;
+            if (pos + kChunkSize > starts_end) break;
+        }
+        const Chunk bytes = load_chunk(data + pos);
+        const unsigned place_lanes =
+            lanes_set(needle.places(bytes, load_chunk(data + pos + size - 1)));
+        if (place_lanes == 0) {
+            passed_over = true;
+            pos += kChunkSize;
+            continue;
+        }
+        // In lane order, up to the first place where the text stands, from
+        // which the line's CR is looked for next.
+        const unsigned cr_lanes = lanes_set(bytes == crs);
+        std::size_t next_pos = pos + kChunkSize;
+        for (unsigned lanes = cr_lanes | place_lanes; lanes != 0; lanes &= lanes - 1) {
+            const std::size_t at = pos + static_cast<std::size_t>(std::countr_zero(lanes));
+            if ((cr_lanes >> (at - pos) & 1u) != 0) {
+                at_cr(at);
+                continue;
+            }
+            at_place(at);
+            if (holds) {
+                next_pos = at;
+                break;
+            }
+        }
+        pos = next_pos;
+    }
+    for (; pos < lines.size(); ++pos) {
+        if (data[pos] == '\r') {
+            at_cr(pos);
+        } else if (pos + size <= lines.size()) {
+            at_place(pos);
+        }
+    }
+    if (holds) found.push_back(lines.substr(start));  // the file's last line, unended
+}
 
 long long count_empty_lines(std::string_view lines) {
     long long count = 0;
@@ -172,64 +322,12 @@ LinesContaining::LinesContaining(std::string_view text) : lower_text_(lower_case
 void LinesContaining::search(std::string_view lines, std::vector<std::string_view>& found) const {
     if (lower_text_.empty()) return split_lines(lines, found);
     if (lower_text_.find('\r') != kNone) return;  // no line holds a CR
-    const FoldedNeedle needle(lower_text_);
-    const std::size_t size = needle.size();
-    const char* const data = lines.data();
-    // A line's start: that of the line being read, or of one before it when
-    // chunks were passed over since.
-    std::size_t start = 0;
-    bool passed_over = false;  // chunks were passed over since `start` was found
-    bool holds = false;        // the text stands in the line being read
-    const auto at_cr = [&](std::size_t cr) {
-        if (holds) found.emplace_back(data + start, cr - start);
-        holds = passed_over = false;
-        start = after_terminator(lines, cr);
-    };
-    const auto at_place = [&](std::size_t at) {
-        // Before `start`: the LF of the CR LF just read, which is in no line.
-        if (holds || at < start || !needle.stands_at(data + at)) return;
-        if (passed_over) {  // the line's start lies back from here
-            std::size_t begin = at;
-            while (begin > start && data[begin - 1] != '\r') --begin;
-            if (begin > start && data[begin] == '\n') ++begin;  // a CR LF's partner
-            if (begin > at) return;  // the text began with that LF, which is in no line
-            start = begin;
-            passed_over = false;
-        }
-        holds = true;
-    };
-    const Chunk crs = chunk_of('\r');
-    std::size_t pos = 0;
-    // Chunks whose every start position leaves room for the whole text.
-    for (; lines.size() >= size && pos + kChunkSize <= lines.size() - size + 1; pos += kChunkSize) {
-        const Chunk bytes = load_chunk(data + pos);
-        const ChunkMask places = needle.places(bytes, load_chunk(data + pos + size - 1));
-        if (!holds && !any_set(places)) {
-            passed_over = true;
-            continue;
-        }
-        // In lane order; while the line holds the text, only its CR matters.
-        const unsigned cr_lanes = lanes_set(bytes == crs), place_lanes = lanes_set(places);
-        for (unsigned after = 0;;) {
-            const unsigned lanes = (cr_lanes | (holds ? 0u : place_lanes)) >> after;
-            if (lanes == 0) break;
-            const auto lane = after + static_cast<unsigned>(std::countr_zero(lanes));
-            if ((cr_lanes >> lane & 1u) != 0) {
-                at_cr(pos + lane);
-            } else {
-                at_place(pos + lane);
-            }
-            after = lane + 1;
-        }
+    const auto first = static_cast<unsigned char>(lower_text_.front());
+    const auto last = static_cast<unsigned char>(lower_text_.back());
+    if (OneBitCase::suits(first) && OneBitCase::suits(last)) {
+        return search_lines(FoldedNeedle<OneBitCase>(lower_text_), lines, found);
     }
-    for (; pos < lines.size(); ++pos) {
-        if (data[pos] == '\r') {
-            at_cr(pos);
-        } else if (pos + size <= lines.size()) {
-            at_place(pos);
-        }
-    }
-    if (holds) found.push_back(lines.substr(start));  // the file's last line, unended
+    search_lines(FoldedNeedle<EitherCase>(lower_text_), lines, found);
 }
 
 }  // namespace zorvan

@@ -223,7 +223,8 @@ TEST(ListItems, RunOfLinesGivesTheLinesTheLineRulesCut) {
         {"CR LF over a piece's end", line4095 + "\r\nDoom\r\n"},
         {"lone CR at a piece's end", line4095 + "\rx\r\n"},
         {"a CR in every byte", std::string(10000, '\r')},
-        {"CR LF in every two bytes", [] {
+        {"CR LF in every two bytes",
+         [] {
              std::string run;
              for (int i = 0; i < 5000; ++i) run += "\r\n";
              return run;
