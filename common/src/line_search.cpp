@@ -196,89 +196,52 @@ std::size_t past_spans_without_places(const FoldedNeedle<OneBitCase>& needle, co
     return wide(data, pos, starts_end, ends);
 }
 
+// The first position from `pos` on where the folded needle stands in
+// `bytes`, npos when there is none: spans of start positions without its
+// first and last letters passed over at once, then the span found a chunk at
+// a time.
+template <class Needle>
+std::size_t find_folded(std::string_view bytes, const Needle& needle, std::size_t pos) {
+    const std::size_t size = needle.size();
+    if (pos > bytes.size() || size > bytes.size() - pos) return kNone;
+    const char* const data = bytes.data();
+    const std::size_t starts_end = bytes.size() - size + 1;  // one past the last start
+    while (pos + kChunkSize <= starts_end) {
+        pos = past_spans_without_places(needle, data, pos, starts_end);
+        const std::size_t span_end = pos + kSpan;
+        for (; pos + kChunkSize <= starts_end && pos < span_end; pos += kChunkSize) {
+            const ChunkMask places =
+                needle.places(load_chunk(data + pos), load_chunk(data + pos + size - 1));
+            const std::size_t found = find_in_chunk(data, pos, places, needle);
+            if (found != kNone) return found;
+        }
+    }
+    for (; pos < starts_end; ++pos) {
+        if (needle.stands_at(data + pos)) return pos;
+    }
+    return kNone;
+}
+
+// Each place where the text stands hands on its line, found back to the CR
+// before it and on to the CR after it; the search goes on after that line.
+// So a run is read about once, however many of its lines hold the text.
 template <class Needle>
 void search_lines(const Needle& needle, std::string_view lines,
                   std::vector<std::string_view>& found) {
-    const std::size_t size = needle.size();
     const char* const data = lines.data();
-    // A line's start: that of the line being read, or of one before it when
-    // chunks were passed over since.
-    std::size_t start = 0;
-    bool passed_over = false;  // chunks were passed over since `start` was found
-    bool holds = false;        // the text stands in the line being read
-    const auto at_cr = [&](std::size_t cr) {
-        if (holds) found.emplace_back(data + start, cr - start);
-        holds = passed_over = false;
-        start = after_terminator(lines, cr);
-    };
-    const auto at_place = [&](std::size_t at) {
-        // Before `start`: the LF of the CR LF just read, which is in no line.
-        if (holds || at < start || !needle.stands_at(data + at)) return;
-        if (passed_over) {  // the line's start lies back from here
-            std::size_t begin = at;
-            while (begin > start && data[begin - 1] != '\r') --begin;
-            if (begin > start && data[begin] == '\n') ++begin;  // a CR LF's partner
-            if (begin > at) return;  // the text began with that LF, which is in no line
-            start = begin;
-            passed_over = false;
-        }
-        holds = true;
-    };
-    const Chunk crs = chunk_of('\r');
-    std::size_t pos = 0;
-    std::size_t spans_checked = 0;  // a place may stand before here, from `pos` on
-    // Chunks whose every start position leaves room for the whole text.
-    const std::size_t starts_end = lines.size() >= size ? lines.size() - size + 1 : 0;
-    while (pos + kChunkSize <= starts_end) {
-        if (holds) {  // only the line's CR matters now
-            const std::size_t cr = line_end(lines, pos).end;
-            pos = cr;
-            if (cr == lines.size()) break;  // the file's last line, unended
-            at_cr(cr);
-            pos = start;
+    std::size_t start = 0;  // a line's start, the first one the search has not handed on
+    for (std::size_t at = 0; (at = find_folded(lines, needle, at)) != kNone;) {
+        std::size_t begin = at;
+        while (begin > start && data[begin - 1] != '\r') --begin;
+        if (begin > start && data[begin] == '\n') ++begin;  // a CR LF's partner
+        if (begin > at) {  // the text began with that LF, which is in no line
+            ++at;
             continue;
         }
-        if (pos >= spans_checked) {  // the span last found may hold a place further on
-            const std::size_t next = past_spans_without_places(needle, data, pos, starts_end);
-            passed_over = passed_over || next != pos;
-            pos = next;
-            spans_checked = next + kSpan;
-            if (pos + kChunkSize > starts_end) break;
-        }
-        const Chunk bytes = load_chunk(data + pos);
-        const unsigned place_lanes =
-            lanes_set(needle.places(bytes, load_chunk(data + pos + size - 1)));
-        if (place_lanes == 0) {
-            passed_over = true;
-            pos += kChunkSize;
-            continue;
-        }
-        // In lane order, up to the first place where the text stands, from
-        // which the line's CR is looked for next.
-        const unsigned cr_lanes = lanes_set(bytes == crs);
-        std::size_t next_pos = pos + kChunkSize;
-        for (unsigned lanes = cr_lanes | place_lanes; lanes != 0; lanes &= lanes - 1) {
-            const std::size_t at = pos + static_cast<std::size_t>(std::countr_zero(lanes));
-            if ((cr_lanes >> (at - pos) & 1u) != 0) {
-                at_cr(at);
-                continue;
-            }
-            at_place(at);
-            if (holds) {
-                next_pos = at;
-                break;
-            }
-        }
-        pos = next_pos;
+        const LineBounds bounds = line_end(lines, at);
+        found.emplace_back(data + begin, bounds.end - begin);
+        start = at = bounds.next;
     }
-    for (; pos < lines.size(); ++pos) {
-        if (data[pos] == '\r') {
-            at_cr(pos);
-        } else if (pos + size <= lines.size()) {
-            at_place(pos);
-        }
-    }
-    if (holds) found.push_back(lines.substr(start));  // the file's last line, unended
 }
 
 long long count_empty_lines(std::string_view lines) {
@@ -314,11 +277,8 @@ long long count_equal_lines(std::string_view lines, std::string_view name) {
 
 LinesContaining::LinesContaining(std::string_view text) : lower_text_(lower_case(text)) {}
 
-// One pass a chunk at a time over the places where the text's first and
-// last letters stand and the CRs that end lines: a line is handed on at its
-// end once the text was found in it, so a text in most lines costs no more
-// than one in a few. While no line holds the text, a chunk with no such place
-// is passed over unread; a line's start is then found back from the place.
+// First and last letters whose two cases differ in one bit are each looked
+// for in one comparison.
 void LinesContaining::search(std::string_view lines, std::vector<std::string_view>& found) const {
     if (lower_text_.empty()) return split_lines(lines, found);
     if (lower_text_.find('\r') != kNone) return;  // no line holds a CR
