@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
 
 #include "byte_chunks.h"
 #include "wide_places.h"
@@ -167,38 +168,43 @@ class OneBitCase {
 constexpr std::size_t kSpan = 4 * kChunkSize;
 
 // The first start position from `pos` on, a span of four chunks at a time,
-// where a span of start positions before `starts_end` may hold a place of the
-// needle; `pos` when the next span does not fit.
+// where the needle's first and last bytes stand at its distance; where none
+// stands in the spans before `starts_end`, the start of the first that does
+// not fit.
 template <class Needle>
-std::size_t past_spans_without_places(const Needle& needle, const char* data, std::size_t pos,
-                                      std::size_t starts_end) {
+std::size_t next_place(const Needle& needle, const char* data, std::size_t pos,
+                       std::size_t starts_end) {
     const std::size_t size = needle.size();
     const auto places_at = [&](std::size_t at) {
         return needle.places(load_chunk(data + at), load_chunk(data + at + size - 1));
     };
     for (; pos + kSpan <= starts_end; pos += kSpan) {
-        const ChunkMask places = places_at(pos) | places_at(pos + kChunkSize) |
-                                 places_at(pos + 2 * kChunkSize) | places_at(pos + 3 * kChunkSize);
-        if (any_set(places)) break;
+        const ChunkMask places[] = {places_at(pos), places_at(pos + kChunkSize),
+                                    places_at(pos + 2 * kChunkSize),
+                                    places_at(pos + 3 * kChunkSize)};
+        if (!any_set(places[0] | places[1] | places[2] | places[3])) continue;
+        std::uint64_t lanes = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            lanes |= std::uint64_t{lanes_set(places[i])} << (i * kChunkSize);
+        }
+        return pos + static_cast<std::size_t>(std::countr_zero(lanes));
     }
     return pos;
 }
 
 // The same with the processor's widest vectors, where it has wider ones.
-std::size_t past_spans_without_places(const FoldedNeedle<OneBitCase>& needle, const char* data,
-                                      std::size_t pos, std::size_t starts_end) {
-    static const WideSkip wide = wide_skip();
-    if (wide == nullptr) {
-        return past_spans_without_places<FoldedNeedle<OneBitCase>>(needle, data, pos, starts_end);
-    }
+std::size_t next_place(const FoldedNeedle<OneBitCase>& needle, const char* data, std::size_t pos,
+                       std::size_t starts_end) {
+    static const WidePlace wide = wide_place();
+    if (wide == nullptr) return next_place<FoldedNeedle<OneBitCase>>(needle, data, pos, starts_end);
     const OneBitEnds ends{needle.first().bit(), needle.first().small(), needle.last().bit(),
                           needle.last().small(), needle.size()};
     return wide(data, pos, starts_end, ends);
 }
 
 // The first position from `pos` on where the folded needle stands in
-// `bytes`, npos when there is none: spans of start positions without its
-// first and last letters passed over at once, then the span found a chunk at
+// `bytes`, npos when there is none: the places of its first and last letters
+// found a span at a time, then what is left too short for a span a chunk at
 // a time.
 template <class Needle>
 std::size_t find_folded(std::string_view bytes, const Needle& needle, std::size_t pos) {
@@ -206,15 +212,17 @@ std::size_t find_folded(std::string_view bytes, const Needle& needle, std::size_
     if (pos > bytes.size() || size > bytes.size() - pos) return kNone;
     const char* const data = bytes.data();
     const std::size_t starts_end = bytes.size() - size + 1;  // one past the last start
-    while (pos + kChunkSize <= starts_end) {
-        pos = past_spans_without_places(needle, data, pos, starts_end);
-        const std::size_t span_end = pos + kSpan;
-        for (; pos + kChunkSize <= starts_end && pos < span_end; pos += kChunkSize) {
-            const ChunkMask places =
-                needle.places(load_chunk(data + pos), load_chunk(data + pos + size - 1));
-            const std::size_t found = find_in_chunk(data, pos, places, needle);
-            if (found != kNone) return found;
-        }
+    for (;;) {
+        pos = next_place(needle, data, pos, starts_end);
+        if (pos + kSpan > starts_end) break;  // (a place there is found again below)
+        if (needle.stands_at(data + pos)) return pos;
+        ++pos;
+    }
+    for (; pos + kChunkSize <= starts_end; pos += kChunkSize) {
+        const ChunkMask places =
+            needle.places(load_chunk(data + pos), load_chunk(data + pos + size - 1));
+        const std::size_t found = find_in_chunk(data, pos, places, needle);
+        if (found != kNone) return found;
     }
     for (; pos < starts_end; ++pos) {
         if (needle.stands_at(data + pos)) return pos;

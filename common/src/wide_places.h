@@ -13,13 +13,13 @@ struct OneBitEnds {
     std::size_t size;  // the text's length
 };
 
-// The first start position from `pos` on, 64 at a time, where a span of 64
-// start positions before `starts_end` may hold the text's first and last
-// bytes at the right distance; `pos` itself when that span does not fit.
-using WideSkip = std::size_t (*)(const char* data, std::size_t pos, std::size_t starts_end,
-                                 const OneBitEnds& ends);
+// The first start position from `pos` on, 64 at a time, where the text's
+// first and last bytes stand at its distance; where none stands in the spans
+// of 64 before `starts_end`, the start of the first that does not fit.
+using WidePlace = std::size_t (*)(const char* data, std::size_t pos, std::size_t starts_end,
+                                  const OneBitEnds& ends);
 
 // The wide loop this processor runs, or none.
-WideSkip wide_skip();
+WidePlace wide_place();
 
 }  // namespace zorvan

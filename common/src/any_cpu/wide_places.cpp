@@ -3,7 +3,7 @@
 namespace zorvan {
 
 // No vectors wider than the build's own are looked for.
-WideSkip wide_skip() {
+WidePlace wide_place() {
     return nullptr;
 }
 
