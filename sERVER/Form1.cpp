@@ -67,12 +67,8 @@ Form1::Form1(forms::Services& services, zorvan::Path program_folder, std::string
 
 void Form1::set_appearance() {
     Изображение1.appearance.picture = &logo_picture();
-    // Label1's heading wraps onto its second line; Label2 holds the name and a line break.
     for (forms::Control* label : {&Label1, &lab1, &Label2, &l1, &l2}) {
         label->appearance.centred = true;
-    }
-    for (forms::Control* label : {&Label1, &lab1, &Label2}) {
-        label->appearance.multi_line = true;
     }
     Label2.appearance.single_border = true;
     set_bold_dialog_font(Label2.appearance);

@@ -96,7 +96,7 @@ TEST_F(EditorTest, AnUnstorableReplacementIsNotPutIntoTheSecondPath) {
     fakes.file_dialog.answers = {doom};
     Форма1& editor = start();
     editor.number.user_set_text("1");
-    editor.simbol.user_set_text("?", true);
+    editor.simbol.user_set_text("?", forms::Unstorable::Yes);
     editor.Комманда1.user_click();
 
     EXPECT_EQ(editor.path2.text(), doom);

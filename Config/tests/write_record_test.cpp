@@ -10,6 +10,7 @@
 namespace editor_test {
 namespace {
 
+using forms::Unstorable;
 using Items = std::vector<std::string>;
 using zorvan::cp1251;
 
@@ -103,16 +104,19 @@ TEST_F(EditorTest, ARecordHoldingALineBreakOrAnUnstorableCharacterIsRefused) {
     struct Row {
         const char* box;
         std::string text;
-        bool unstorable;
+        Unstorable unstorable;
         const char* message;
     };
     const Row rows[] = {
-        {"GName", "Doom\r\nII", false, "Поле «Название» содержит перевод строки"},
-        {"GName", "Doom?", true, "Поле «Название» содержит символ, который нельзя сохранить"},
-        {"path1", "C:\\doom\n.exe", false, "Поле «Путь №1» содержит перевод строки"},
-        {"path1", "C:\\?.exe", true, "Поле «Путь №1» содержит символ, который нельзя сохранить"},
-        {"path2", "D:\\doom.exe\r", false, "Поле «Путь №2» содержит перевод строки"},
-        {"path2", "D:\\?.exe", true, "Поле «Путь №2» содержит символ, который нельзя сохранить"},
+        {"GName", "Doom\r\nII", Unstorable::No, "Поле «Название» содержит перевод строки"},
+        {"GName", "Doom?", Unstorable::Yes,
+         "Поле «Название» содержит символ, который нельзя сохранить"},
+        {"path1", "C:\\doom\n.exe", Unstorable::No, "Поле «Путь №1» содержит перевод строки"},
+        {"path1", "C:\\?.exe", Unstorable::Yes,
+         "Поле «Путь №1» содержит символ, который нельзя сохранить"},
+        {"path2", "D:\\doom.exe\r", Unstorable::No, "Поле «Путь №2» содержит перевод строки"},
+        {"path2", "D:\\?.exe", Unstorable::Yes,
+         "Поле «Путь №2» содержит символ, который нельзя сохранить"},
     };
     Форма1& editor = start();
     for (const Row& row : rows) {

@@ -4,7 +4,8 @@
 if(WIN32)
   add_executable(viewer_win32_bench win32_window_bench.cpp bench_room.cpp)
   target_include_directories(viewer_win32_bench PRIVATE ${PROJECT_SOURCE_DIR}/forms/win32)
-  target_link_libraries(viewer_win32_bench PRIVATE zorvan_server_logic zorvan_forms_backend)
+  target_link_libraries(viewer_win32_bench PRIVATE zorvan_server_logic zorvan_forms_backend
+    zorvan_forms_testing)
   set_target_properties(viewer_win32_bench PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 else()
@@ -13,7 +14,7 @@ else()
     bench_room.cpp)
   target_include_directories(viewer_window_bench PRIVATE ${PROJECT_SOURCE_DIR}/forms/fltk)
   target_link_libraries(viewer_window_bench PRIVATE zorvan_server_logic zorvan_forms_backend
-    ${X11_LIBRARIES} ${X11_XTest_LIB})
+    zorvan_forms_testing ${X11_LIBRARIES} ${X11_XTest_LIB})
   target_compile_definitions(viewer_window_bench PRIVATE
     ZORVAN_VIEWER_PROGRAM="$<TARGET_FILE:Zorvan-Server>")
   add_dependencies(viewer_window_bench Zorvan-Server)

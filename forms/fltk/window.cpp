@@ -1,3 +1,5 @@
+// The window itself: its widgets made from the form, showing it, finding a
+// control's widget, and waiting for events.
 #include "window.h"
 
 #include <chrono>
@@ -7,9 +9,9 @@
 #include "fl_headers.h"
 #include "forms/twips.h"
 #include "widget_factory.h"
-#include "widget_mirror.h"
 #include "widgets.h"
 #include "window_hints.h"
+#include "window_mirror.h"
 
 namespace forms::fltk {
 
@@ -104,54 +106,12 @@ Control* FormWindow::control_of(const Fl_Widget* widget) const {
     return nullptr;
 }
 
-Fl_Widget* FormWindow::focus_target(const Control* control) const {
-    if (control == nullptr) return nullptr;
-    Fl_Widget* target = widget(*control);
-    if (target && control->kind() == Kind::ComboBox)
-        return static_cast<ComboWidget*>(target)->input();
-    return target;
-}
-
 // The window manager may leave the keyboard nowhere once a dialog has gone;
 // showing a shown window asks it to raise and activate it again.
 void FormWindow::restore_focus() {
     if (!running()) return;
     window_->show();
     show_model_focus();
-}
-
-void FormWindow::show_model_focus() {
-    if (!window_->shown()) return;
-    Fl_Widget* target = focus_target(form_.focus());
-    if (target && Fl::focus() != target) target->take_focus();
-}
-
-void FormWindow::changed(Control& control, Aspect aspect) {
-    if (aspect == Aspect::Focus) {
-        show_model_focus();
-        return;
-    }
-    Fl_Widget* target = widget(control);
-    if (target == nullptr) return;
-    switch (aspect) {
-        case Aspect::Text:
-            mirror_text(*target, control);
-            break;
-        case Aspect::ItemsAdded:
-            mirror_added_items(*target, control);
-            break;
-        case Aspect::ItemsCleared:
-            mirror_cleared_items(*target, control);
-            break;
-        case Aspect::Selection:
-            mirror_selection(*target, control);
-            break;
-        case Aspect::Enabled:
-            mirror_enabled(*target, control);
-            break;
-        case Aspect::Focus:
-            break;
-    }
 }
 
 bool FormWindow::pump_until(const std::function<bool()>& done, double seconds) {

@@ -2,8 +2,8 @@
 // A model form shown as an FLTK window, the two kept in step both ways:
 // the program's changes reach the widgets through the Observer calls, and
 // what the user does reaches the model through its user_* calls, made only
-// after FLTK has finished handling the event (a reaction may rebuild the
-// very list that was clicked). run() drives one; tests drive one directly.
+// after FLTK has finished handling the event (forms/control.h says why).
+// run() drives one; tests drive one directly.
 #include <deque>
 #include <functional>
 #include <map>
@@ -52,10 +52,14 @@ class FormWindow final : public Observer {
         int index;
     };
 
-    static std::vector<FormWindow*>& live_windows();
+    // window.cpp: the window and its widgets.
     void build();
     void add_widget(Control& control);
     void bind(Fl_Widget& widget, Control& control);
+    Control* control_of(const Fl_Widget* widget) const;
+
+    // window_input.cpp: what the user did, to the model.
+    static std::vector<FormWindow*>& live_windows();
     static void widget_callback(Fl_Widget* widget, void* binding);
     static void close_callback(Fl_Widget* window, void* self);
     static int dispatch(int event, Fl_Window* target);
@@ -64,7 +68,8 @@ class FormWindow final : public Observer {
     void after_event(int event);
     void flush();
     void perform(const PendingAction& pending);
-    Control* control_of(const Fl_Widget* widget) const;
+
+    // window_mirror.cpp: the program's changes, to the widgets.
     Fl_Widget* focus_target(const Control* control) const;
     void show_model_focus();
 

@@ -29,7 +29,7 @@ void Control::set_enabled(bool enabled) {
 
 void Control::set_text(std::string_view text) {
     require(has_text(), "set_text");
-    store_text(text, false);
+    store_text(text, Unstorable::No);
 }
 
 void Control::add_item(std::string_view item) {
@@ -93,7 +93,7 @@ void Control::user_select(int index) {
     raise(Click);
 }
 
-void Control::user_set_text(std::string_view text, bool unstorable) {
+void Control::user_set_text(std::string_view text, Unstorable unstorable) {
     require(takes_text_events(), "user_set_text");
     if (!usable() || form_.ended()) return;
     store_text(text, unstorable);
@@ -127,8 +127,8 @@ void Control::type_key(unsigned char key) {
     }
 }
 
-void Control::store_text(std::string_view text, bool unstorable) {
-    holds_unstorable_ = unstorable;
+void Control::store_text(std::string_view text, Unstorable unstorable) {
+    holds_unstorable_ = unstorable == Unstorable::Yes;
     if (text_ == text) return;
     text_.assign(text);
     notify(Aspect::Text);

@@ -36,7 +36,8 @@ void Form::set_focus(Control* control) {
     notify(Aspect::Focus);
 }
 
-void Form::focus_next(bool backwards) {
+void Form::focus_next(Direction direction) {
+    const bool backwards = direction == Direction::Backwards;
     const int count = static_cast<int>(focus_order_.size());
     if (count == 0) return;
     auto here = std::find(focus_order_.begin(), focus_order_.end(), focus_);

@@ -137,11 +137,11 @@ TEST_F(ModelTest, HandlerMayRebuildItsOwnListAndEndTheProgram) {
 }
 
 TEST_F(ModelTest, UnstorableFlagFollowsTheLastEdit) {
-    box.user_set_text("?", true);
+    box.user_set_text("?", forms::Unstorable::Yes);
     EXPECT_TRUE(box.holds_unstorable());
-    box.user_set_text("?", false);
+    box.user_set_text("?", forms::Unstorable::No);
     EXPECT_FALSE(box.holds_unstorable());
-    box.user_set_text("b?", true);
+    box.user_set_text("b?", forms::Unstorable::Yes);
     box.set_text("b?");
     EXPECT_FALSE(box.holds_unstorable());
 }
@@ -155,7 +155,7 @@ TEST_F(ModelTest, FocusFollowsOrderAndSkipsDisabledControls) {
     EXPECT_EQ(form.focus(), &button);
     form.focus_next();
     EXPECT_EQ(form.focus(), &box);
-    form.focus_next(true);
+    form.focus_next(forms::Direction::Backwards);
     EXPECT_EQ(form.focus(), &button);
     form.set_focus(&list);  // disabled: refused
     EXPECT_EQ(form.focus(), &button);

@@ -2,6 +2,8 @@
 // One control's native window, and what the backend keeps beside it.
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "forms/control.h"
 #include "picture.h"
@@ -23,6 +25,10 @@ struct Widget {
     // data with GetPropW), 60 µs for each of a million entries.
     WNDPROC own_procedure = nullptr;
     bool choosing = false;  // a combo box writes the entry chosen from its list into its field
+    // What the control shows (code page 1251) while a user's edit of it goes
+    // to the model, read once: the model's echo compares with it instead of
+    // reading and converting the text again.
+    std::optional<std::string> known_text;
     struct Press {
         bool held = false;      // the mouse button went down in the list box
         bool on_entry = false;  // ... over one of its entries

@@ -6,8 +6,8 @@
 #include "dialog_owner.h"
 #include "dpi.h"
 #include "forms/twips.h"
-#include "input.h"
 #include "mute.h"
+#include "widget_input.h"
 #include "window_text.h"
 
 namespace forms::win32 {
@@ -185,15 +185,6 @@ void FormWindow::dispatch(MSG& message) {
     DispatchMessageW(&message);
 }
 
-// Tab and Shift+Tab walk the model's focus order; no dialog manager is used,
-// so Enter and Escape reach the controls and nothing is a default button.
-bool FormWindow::take_tab(const MSG& message) {
-    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
-    if (message.hwnd != handle_ && !IsChild(handle_, message.hwnd)) return false;
-    form_.focus_next(GetKeyState(VK_SHIFT) < 0);
-    return true;
-}
-
 HWND FormWindow::widget_handle(const Control& control) const {
     if (&control == &form_) return handle_;
     Widget* widget = widget_for(control);
@@ -264,11 +255,6 @@ LRESULT FormWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
             return 0;
     }
     return DefWindowProcW(handle_, message, wparam, lparam);
-}
-
-void FormWindow::on_close() {
-    form_.end();
-    DestroyWindow(handle_);
 }
 
 // Activation would put the focus on the window itself; it belongs to the model's control.

@@ -1,7 +1,8 @@
 #pragma once
 // One form shown as a top-level window of native controls, kept in step with
 // the model both ways: the program's changes come in as the form's Observer,
-// the user's actions go out through the controls' user_* calls.
+// the user's actions go out through the controls' user_* calls at once
+// (forms/control.h says why).
 // run() drives it; the backend's tests build one directly.
 #include <memory>
 #include <vector>
@@ -39,25 +40,28 @@ class FormWindow final : public Observer {
     // Posted after a choice from a combo box's list; see on_combo_choice.
     static constexpr UINT kComboTextMessage = WM_APP + 2;
 
+    // window.cpp: the window, its controls, its messages.
     static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam);
-
     void create_window();
     void create_widgets();
     void lay_out(int dpi);
     void dispatch(MSG& message);
-    bool take_tab(const MSG& message);
-
-    void on_command(HWND from, int code);
-    void on_close();
     void on_activate();
     void on_draw_item(const DRAWITEMSTRUCT& item);
     void on_dpi_changed(int dpi, const RECT& suggested);
-    void on_thaw();
-    void on_combo_choice(Widget& widget);
+    Widget* widget_for(const Control& control) const;
+    Widget* widget_from(HWND window) const;
 
+    // window_input.cpp: what the user did, to the model.
+    bool take_tab(const MSG& message);
+    void on_command(HWND from, int code);
+    void on_close();
+    void on_combo_choice(Widget& widget);
     void take_user_text(Widget& widget);
     void take_user_selection(Widget& widget, UINT get_selection);
+
+    // window_mirror.cpp: the program's changes, to the widgets.
     void show_text(Widget& widget);
     void show_new_entries(Widget& widget);
     void show_cleared(Widget& widget);
@@ -65,10 +69,8 @@ class FormWindow final : public Observer {
     void show_enabled();
     void show_focus();
     void freeze(Widget& widget);
+    void on_thaw();
     void make_room(Widget& widget);
-
-    Widget* widget_for(const Control& control) const;
-    Widget* widget_from(HWND window) const;
 
     Form& form_;
     HWND owner_ = nullptr;  // hidden; an owned window stays out of the task bar

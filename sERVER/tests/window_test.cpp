@@ -24,7 +24,6 @@ std::string settings_of(const forms::Appearance& look) {
         if (set) words += words.empty() ? word : std::string(" ") + word;
     };
     add(look.centred, "centred");
-    add(look.multi_line, "multi-line");
     add(look.single_border, "border");
     add(look.bold, "bold");
     add(look.underlined, "underlined");
@@ -73,9 +72,9 @@ TEST(ViewerWindow, HoldsTheControlsOfItsTableInTheirPlaces) {
     const std::string font = "bold 8.25pt-MS-Sans-Serif-Cyrillic";
     const std::map<std::string, std::string> settings = {
         {"Изображение1", "logo"},
-        {"Label1", "centred multi-line"},
-        {"lab1", "centred multi-line"},
-        {"Label2", "centred multi-line border " + font},
+        {"Label1", "centred"},
+        {"lab1", "centred"},
+        {"Label2", "centred border " + font},
         {"l1", "centred"},
         {"l2", "centred"},
         {"Комманда1", "bold underlined 8.25pt-MS-Sans-Serif-Cyrillic"},

@@ -76,6 +76,7 @@ class ControlFont {
 
     const LOGFONTW& font() const { return font_; }
     int character_width() const { return metrics_.tmAveCharWidth; }
+    int line_height() const { return metrics_.tmHeight; }
     int width_of(const std::wstring& text) const {
         SIZE extent{};
         GetTextExtentPoint32W(context_, text.c_str(), static_cast<int>(text.size()), &extent);
@@ -179,11 +180,11 @@ void check_control(const ShownWindow& window, const forms::Control& control, Mis
                          client_width(native));
             break;
         case Kind::Label: {
-            // A label of more lines wraps within its height; any other keeps
-            // its text on one line.
+            // A label as high as two lines of its font wraps within its height;
+            // any other keeps its text on one line.
             RECT client{};
             GetClientRect(native, &client);
-            if (!control.appearance.multi_line) {
+            if (client.bottom < 2 * font.line_height()) {
                 misfits.text(control, text, font.width_of(text), client.right);
                 break;
             }

@@ -9,6 +9,17 @@
 //   once (also when the same entry is chosen again). Clearing raises nothing.
 // - User actions enter through the user_* calls; they do nothing while the
 //   control or one of its containers is disabled, or once the program ended.
+// - When a backend makes those calls follows its toolkit. Win32 makes them at
+//   once, inside the control's notification (WM_COMMAND, or the widget's own
+//   input watch): a control notifies when its own change is done, so a
+//   reaction that refills or refocuses it finds it at rest. FLTK queues what
+//   its widgets' callbacks report and makes the calls once FLTK has finished
+//   the event: a callback runs inside the widget's handle(), and a reaction
+//   that rebuilt the very list that was clicked would pull it from under the
+//   code still running there. The queue also runs one reaction at a time: what
+//   the user does while a reaction waits (a message box runs FLTK's event loop)
+//   waits for that reaction to end. Keys reach user_key at once on both,
+//   before the widget sees them.
 // - Key handlers only react: the key still goes to the control afterwards.
 // - Handlers are copied before they run, so a handler may replace itself,
 //   rebuild a list or end the program without harm to its caller.
@@ -45,7 +56,6 @@ struct Picture {
 
 struct Appearance {
     bool centred = false;
-    bool multi_line = false;
     bool single_border = false;
     bool bold = false;
     bool underlined = false;
@@ -60,6 +70,10 @@ struct Appearance {
 // for a whole run of them).
 enum class Aspect { Text, ItemsAdded, ItemsCleared, Selection, Enabled, Focus };
 std::string_view name_of(Aspect aspect);  // "ItemsAdded"
+
+// Whether a text the user edited held characters code page 1251 cannot store
+// (the backend put '?' in their place).
+enum class Unstorable { No, Yes };
 
 // A call the control's kind never honours; the message names the call and the control.
 class Misuse : public std::logic_error {
@@ -123,7 +137,7 @@ class Control {
     void user_select(int index);  // picks an entry of a list or drop-down list
     // Edited the text of a text or combo box (typed, pasted, deleted);
     // `unstorable` as for holds_unstorable().
-    void user_set_text(std::string_view text, bool unstorable = false);
+    void user_set_text(std::string_view text, Unstorable unstorable = Unstorable::No);
     void user_key(int key_code);  // a key press reaches the control
     // Each byte a key press, then what the key does to a text or combo box's
     // text: a character is appended, Backspace takes the last one away, and
@@ -136,7 +150,7 @@ class Control {
 
   private:
     // The text and its unstorable mark; Change only when the text really changes.
-    void store_text(std::string_view text, bool unstorable);
+    void store_text(std::string_view text, Unstorable unstorable);
     bool takes_text_events() const { return kind_ == Kind::TextBox || kind_ == Kind::ComboBox; }
     bool holds_entries() const { return kind_ == Kind::ListBox || kind_ == Kind::ComboBox; }
     bool has_text() const { return kind_ != Kind::ListBox && kind_ != Kind::Image; }

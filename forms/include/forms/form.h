@@ -16,6 +16,9 @@ class Observer {
     virtual void changed(Control& control, Aspect aspect) = 0;
 };
 
+// The way focus_next() walks the focus order.
+enum class Direction { Forwards, Backwards };
+
 class Form : public Control {
   public:
     // Client area size in twips.
@@ -31,7 +34,7 @@ class Form : public Control {
     const std::vector<Control*>& focus_order() const { return focus_order_; }
     Control* focus() const { return focus_; }
     void set_focus(Control* control);  // ignored for controls that cannot take it
-    void focus_next(bool backwards = false);
+    void focus_next(Direction direction = Direction::Forwards);
 
     std::function<void()> Load;
     void load();  // before the window is first shown

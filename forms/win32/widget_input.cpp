@@ -1,4 +1,4 @@
-#include "input.h"
+#include "widget_input.h"
 
 #include "forms/form.h"
 #include "window_text.h"

@@ -1,4 +1,6 @@
-// The user's side of a form window: FLTK events in, user_* calls out.
+// Native to model: what the user did, told by FLTK's events and the widgets'
+// callbacks, queued and handed to the model's user_* calls once FLTK has
+// finished the event.
 #include <algorithm>
 #include <ranges>
 
@@ -68,7 +70,7 @@ bool FormWindow::before_key(const Fl_Window* target) {
     if (target != window_.get() || form_.ended() || Fl::grab() != nullptr) return false;
     const int key = Fl::event_key();
     if (key == FL_Tab && !Fl::event_state(FL_CTRL | FL_ALT | FL_META)) {
-        form_.focus_next(Fl::event_state(FL_SHIFT) != 0);
+        form_.focus_next(Fl::event_state(FL_SHIFT) ? Direction::Backwards : Direction::Forwards);
         return true;
     }
     Control* control = control_of(Fl::focus());
@@ -173,7 +175,8 @@ void FormWindow::perform(const PendingAction& pending) {
             break;
         case Action::Edit: {
             const EditedText edited = edited_text(text_input(*widget(control), control).value());
-            control.user_set_text(edited.text, edited.unstorable);
+            control.user_set_text(edited.text,
+                                  edited.unstorable ? Unstorable::Yes : Unstorable::No);
             break;
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
-// Brings what the program changed in a control into its widget. FLTK's value
-// setters never call back, so nothing here echoes into the model.
+// Model to native: what the program changed in a control, brought into its
+// widget, for the form window's Observer calls beside these in
+// window_mirror.cpp. FLTK's value setters never call back, so nothing here
+// echoes into the model.
 #include "fl_headers.h"
 #include "forms/control.h"
 

@@ -1,4 +1,4 @@
-#include "widget_mirror.h"
+#include "window_mirror.h"
 
 #include <algorithm>
 
@@ -6,6 +6,7 @@
 #include "fltk_text.h"
 #include "item_list.h"
 #include "widgets.h"
+#include "window.h"
 
 namespace forms::fltk {
 
@@ -93,6 +94,48 @@ void mirror_all(Fl_Widget& widget, const Control& control) {
     mirror_added_items(widget, control);
     mirror_selection(widget, control);
     mirror_enabled(widget, control);
+}
+
+void FormWindow::changed(Control& control, Aspect aspect) {
+    if (aspect == Aspect::Focus) {
+        show_model_focus();
+        return;
+    }
+    Fl_Widget* target = widget(control);
+    if (target == nullptr) return;
+    switch (aspect) {
+        case Aspect::Text:
+            mirror_text(*target, control);
+            break;
+        case Aspect::ItemsAdded:
+            mirror_added_items(*target, control);
+            break;
+        case Aspect::ItemsCleared:
+            mirror_cleared_items(*target, control);
+            break;
+        case Aspect::Selection:
+            mirror_selection(*target, control);
+            break;
+        case Aspect::Enabled:
+            mirror_enabled(*target, control);
+            break;
+        case Aspect::Focus:
+            break;
+    }
+}
+
+Fl_Widget* FormWindow::focus_target(const Control* control) const {
+    if (control == nullptr) return nullptr;
+    Fl_Widget* target = widget(*control);
+    if (target && control->kind() == Kind::ComboBox)
+        return static_cast<ComboWidget*>(target)->input();
+    return target;
+}
+
+void FormWindow::show_model_focus() {
+    if (!window_->shown()) return;
+    Fl_Widget* target = focus_target(form_.focus());
+    if (target && Fl::focus() != target) target->take_focus();
 }
 
 }  // namespace forms::fltk

@@ -1,9 +1,7 @@
-// Keeping widgets and model in step: the user's actions go to the model's
-// user_* calls, the program's changes come back as Observer::changed.
+// Model to native: the program's changes, told through Observer::changed,
+// brought into the widgets with their own echoes muted.
 #include <algorithm>
 
-#include "drop_down.h"
-#include "input.h"
 #include "mute.h"
 #include "window.h"
 #include "window_text.h"
@@ -32,59 +30,6 @@ void show_end_of_text(HWND edit) {
 
 }  // namespace
 
-void FormWindow::on_command(HWND from, int code) {
-    Widget* widget = widget_from(from);
-    if (widget && code == CBN_DROPDOWN && widget->control.kind() == Kind::ComboBox) {
-        fit_drop_down(widget->hwnd, dpi_);
-    }
-    if (!widget || muted_ > 0) return;
-    Control& control = widget->control;
-    switch (control.kind()) {
-        case Kind::TextBox:
-            if (code == EN_CHANGE) take_user_text(*widget);
-            break;
-        case Kind::ComboBox:
-            if (code == CBN_EDITCHANGE) take_user_text(*widget);
-            if (code == CBN_SELCHANGE) on_combo_choice(*widget);
-            break;
-        case Kind::ListBox:
-            // A mouse press is one click, raised at its release (input.cpp).
-            if (code == LBN_SELCHANGE && !pressing(*widget)) {
-                take_user_selection(*widget, LB_GETCURSEL);
-            }
-            break;
-        case Kind::Button:
-            if (code == BN_CLICKED) control.user_click();
-            break;
-        case Kind::Label:
-        case Kind::Image:
-            if (code == STN_CLICKED) control.user_click();
-            break;
-        case Kind::Form:
-        case Kind::Frame:
-            break;
-    }
-}
-
-void FormWindow::take_user_text(Widget& widget) {
-    NarrowText typed = window_text(widget.hwnd);
-    widget.control.user_set_text(typed.text, typed.unstorable);
-    show_text(widget);  // a refused edit (the program has ended) is taken back
-}
-
-void FormWindow::take_user_selection(Widget& widget, UINT get_selection) {
-    int index = static_cast<int>(SendMessageW(widget.hwnd, get_selection, 0, 0));
-    if (index >= 0) widget.control.user_select(index);
-}
-
-// The combo box may write the chosen entry into its edit field only after
-// CBN_SELCHANGE; a text the Click reaction set is put back once it has done so.
-void FormWindow::on_combo_choice(Widget& widget) {
-    widget.choosing = true;
-    take_user_selection(widget, CB_GETCURSEL);
-    PostMessageW(handle_, kComboTextMessage, 0, reinterpret_cast<LPARAM>(widget.hwnd));
-}
-
 void FormWindow::changed(Control& control, Aspect aspect) {
     if (aspect == Aspect::Enabled) return show_enabled();
     if (aspect == Aspect::Focus) return show_focus();
@@ -110,10 +55,13 @@ void FormWindow::changed(Control& control, Aspect aspect) {
 
 void FormWindow::show_text(Widget& widget) {
     if (widget.control.kind() == Kind::Image) return;
+    const std::string& text = widget.control.text();
     // The widget may hold what the model stores as '?': that is no change.
-    if (window_text(widget.hwnd).text == widget.control.text()) return;
+    if (widget.known_text ? *widget.known_text == text : window_text(widget.hwnd).text == text)
+        return;
     Mute mute(muted_);
-    set_window_text(widget.hwnd, widget.control.text());
+    set_window_text(widget.hwnd, text);
+    if (widget.known_text) widget.known_text = text;
     if (widget.control.kind() == Kind::TextBox) show_end_of_text(widget.hwnd);
 }
 
@@ -137,6 +85,7 @@ void FormWindow::show_new_entries(Widget& widget) {
 
 void FormWindow::show_cleared(Widget& widget) {
     Mute mute(muted_);
+    widget.known_text.reset();  // a combo box's reset empties its field
     if (widget.control.kind() == Kind::ListBox) {
         SendMessageW(widget.hwnd, LB_RESETCONTENT, 0, 0);
         widget.room = 0;  // the reset gave the storage back
@@ -150,6 +99,7 @@ void FormWindow::show_cleared(Widget& widget) {
 void FormWindow::show_selection(Widget& widget) {
     auto index = static_cast<WPARAM>(widget.control.selected_index());
     Mute mute(muted_);
+    widget.known_text.reset();  // a combo box's selection writes its field
     if (widget.control.kind() == Kind::ListBox) {
         SendMessageW(widget.hwnd, LB_SETCURSEL, index, 0);
     } else if (widget.control.kind() == Kind::ComboBox) {
