@@ -230,13 +230,82 @@ std::size_t find_folded(std::string_view bytes, const Needle& needle, std::size_
     return kNone;
 }
 
+// One pass a chunk at a time from `start`, a line's start, over the places
+// where the text's first and last letters stand and the CRs that end lines: a
+// line is handed on at its end once the text was found in it, so a text in
+// most lines costs no more than one in a few. A chunk with no place while no
+// line holds the text is passed over unread; a line's start is then found
+// back from the place.
+template <class Needle>
+void search_chunk_by_chunk(const Needle& needle, std::string_view lines, std::size_t start,
+                           std::vector<std::string_view>& found) {
+    const std::size_t size = needle.size();
+    const char* const data = lines.data();
+    bool passed_over = false;  // chunks were passed over since `start` was found
+    bool holds = false;        // the text stands in the line being read
+    const auto at_cr = [&](std::size_t cr) {
+        if (holds) found.emplace_back(data + start, cr - start);
+        holds = passed_over = false;
+        start = after_terminator(lines, cr);
+    };
+    const auto at_place = [&](std::size_t at) {
+        // Before `start`: the LF of the CR LF just read, which is in no line.
+        if (holds || at < start || !needle.stands_at(data + at)) return;
+        if (passed_over) {  // the line's start lies back from here
+            std::size_t begin = at;
+            while (begin > start && data[begin - 1] != '\r') --begin;
+            if (begin > start && data[begin] == '\n') ++begin;  // a CR LF's partner
+            if (begin > at) return;  // the text began with that LF, which is in no line
+            start = begin;
+            passed_over = false;
+        }
+        holds = true;
+    };
+    const Chunk crs = chunk_of('\r');
+    std::size_t pos = start;
+    // Chunks whose every start position leaves room for the whole text.
+    for (; lines.size() >= size && pos + kChunkSize <= lines.size() - size + 1; pos += kChunkSize) {
+        const Chunk bytes = load_chunk(data + pos);
+        const ChunkMask places = needle.places(bytes, load_chunk(data + pos + size - 1));
+        if (!holds && !any_set(places)) {
+            passed_over = true;
+            continue;
+        }
+        // In lane order; while the line holds the text, only its CR matters.
+        const unsigned cr_lanes = lanes_set(bytes == crs), place_lanes = lanes_set(places);
+        for (unsigned after = 0;;) {
+            const unsigned lanes = (cr_lanes | (holds ? 0u : place_lanes)) >> after;
+            if (lanes == 0) break;
+            const auto lane = after + static_cast<unsigned>(std::countr_zero(lanes));
+            if ((cr_lanes >> lane & 1u) != 0) {
+                at_cr(pos + lane);
+            } else {
+                at_place(pos + lane);
+            }
+            after = lane + 1;
+        }
+    }
+    for (; pos < lines.size(); ++pos) {
+        if (data[pos] == '\r') {
+            at_cr(pos);
+        } else if (pos + size <= lines.size()) {
+            at_place(pos);
+        }
+    }
+    if (holds) found.push_back(lines.substr(start));  // the file's last line, unended
+}
+
 // Each place where the text stands hands on its line, found back to the CR
-// before it and on to the CR after it; the search goes on after that line.
-// So a run is read about once, however many of its lines hold the text.
+// before it and on to the CR after it, and the search goes on after that
+// line: no CR between the lines found is looked at. Where the lines found
+// come thicker than one in kDenseBytes, the rest of the run is read chunk by
+// chunk instead, which costs less than a leap per line.
 template <class Needle>
 void search_lines(const Needle& needle, std::string_view lines,
                   std::vector<std::string_view>& found) {
+    constexpr std::size_t kDenseBytes = 128, kDenseAfter = 16;
     const char* const data = lines.data();
+    const std::size_t found_before = found.size();
     std::size_t start = 0;  // a line's start, the first one the search has not handed on
     for (std::size_t at = 0; (at = find_folded(lines, needle, at)) != kNone;) {
         std::size_t begin = at;
@@ -249,6 +318,10 @@ void search_lines(const Needle& needle, std::string_view lines,
         const LineBounds bounds = line_end(lines, at);
         found.emplace_back(data + begin, bounds.end - begin);
         start = at = bounds.next;
+        const std::size_t lines_found = found.size() - found_before;
+        if (lines_found >= kDenseAfter && lines_found * kDenseBytes > start) {
+            return search_chunk_by_chunk(needle, lines, start, found);
+        }
     }
 }
 

@@ -70,6 +70,11 @@ TEST(LineSearch, FindsLinesHoldingTheTextInAnyLetterCase) {
                                  "a\nb", "om\r", kLongName, cp1251("ёЖ"), cp1251("ўа"), "doo\n"};
     std::vector<std::string> files(std::begin(kFiles), std::end(kFiles));
     files.push_back(cp1251("Ёжик\r\nЁЖИК в тумане\r\nежик\r\nёжик ЁЖ"));
+    // Lines holding the text thick enough for the search to read the rest
+    // of the run chunk by chunk, from after the first of them on.
+    std::string thick = "Doom\r\n";
+    for (int i = 0; i < 40; ++i) thick += "xDoom\r\nDoomx\rDo\nom\r\n\r\naDOOMb oo\r\n";
+    files.push_back(thick + "Doom");
     // Runs of several spans of 64 bytes with the text, its near misses and
     // the terminators at every place of a span; Ў and ў differ in two bits.
     for (std::size_t at = 0; at < 70; at += 3) {
