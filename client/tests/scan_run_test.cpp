@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/testing/fakes.h"
+#include "refused_name.h"
 #include "time_gate.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/native_path.h"
@@ -36,15 +37,7 @@ class ScanRun : public ::testing::Test {
                         RunSetting{folder.native(), std::move(argument), hour});
     }
 
-    // A path the system refuses rather than answers: on Linux a name longer
-    // than the system allows, on Windows a malformed name with a wildcard.
-    std::string refused_path() const {
-#ifdef _WIN32
-        return folder.path("game?.exe");
-#else
-        return folder.path(std::string(5000, 'x'));
-#endif
-    }
+    std::string refused_path() const { return folder.path(testing::refused_name()); }
 
     // Scan list lines in which $F names an existing file, $M a missing one,
     // $D a folder, $T a path through a file and $L a path the system refuses
