@@ -45,17 +45,24 @@ void Items::append(std::span<const std::string_view> more) {
 }
 
 // The run copied whole; its line ends found in pieces, each with room for
-// as many ends as it has bytes (and the three packed_line_ends() may write past).
+// as many ends as it has bytes (and the three packed_line_ends() may write
+// past). A failure to grow takes the whole run back out.
 void Items::append_lines(std::string_view lines) {
     constexpr std::size_t kPiece = 4096;
     if (lines.empty()) return;
     make_room(grown(text_room_, text_size_ + lines.size()), 0);
-    std::memcpy(text_.get() + text_size_, lines.data(), lines.size());
-    for (std::size_t from = 0; from < lines.size();) {
-        const std::size_t to = from + std::min(kPiece, lines.size() - from);
-        make_room(0, grown(ends_room_, count_ + (to - from) + 3));
-        count_ += zorvan::packed_line_ends(lines, from, to, text_size_, ends_.get() + count_);
-        from = to;
+    const std::size_t offset = text_size_, count_before = count_;
+    std::memcpy(text_.get() + offset, lines.data(), lines.size());
+    try {
+        for (std::size_t from = 0; from < lines.size();) {
+            const std::size_t to = from + std::min(kPiece, lines.size() - from);
+            make_room(0, grown(ends_room_, count_ + (to - from) + 3));
+            count_ += zorvan::packed_line_ends(lines, from, to, offset, ends_.get() + count_);
+            from = to;
+        }
+    } catch (...) {
+        count_ = count_before;
+        throw;
     }
     text_size_ += lines.size();
 }
