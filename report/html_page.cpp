@@ -1,5 +1,9 @@
 #include "html_page.h"
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 #include "local_time.h"
 #include "sliced_rows.h"
 #include "table_row.h"
@@ -156,41 +160,6 @@ void games_in_list_order(TextSink& html, const Census& census) {
 }
 
 }  // namespace
-
-std::string html_escape(std::string_view utf8) {
-    std::string out;
-    append_html_escaped(out, utf8);
-    return out;
-}
-
-void append_html_escaped(std::string& out, std::string_view utf8) {
-    out.reserve(out.size() + utf8.size());
-    for (char c : utf8) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-                    out += "\xEF\xBF\xBD";  // U+FFFD
-                } else {
-                    out += c;
-                }
-        }
-    }
-}
 
 void census_page(const Census& census, TextSink& html) {
     html.write(kHead);

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "computer_ranges.h"
-#include "html_page.h"
+#include "html_escape.h"
 #include "zorvan/cp1251.h"
 
 namespace zorvan::report {

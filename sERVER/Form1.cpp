@@ -1,4 +1,4 @@
-#include "Form1.h"
+#include "sERVER/Form1.h"
 
 #include <cstdint>
 #include <limits>
@@ -8,8 +8,8 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/file_messages.h"
 #include "zorvan/line_blocks.h"
-#include "zorvan/line_io.h"
 #include "zorvan/native_path.h"
+#include "zorvan/system_files.h"
 
 namespace zorvan::server {
 

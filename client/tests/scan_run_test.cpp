@@ -13,12 +13,15 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/native_path.h"
 #include "zorvan/program_folder.h"
+#include "zorvan/testing/failing_call.h"
 #include "zorvan/testing/temp_folder.h"
 
 namespace zorvan::client {
 namespace {
 
 using zorvan::testing::crlf_lines;
+using zorvan::testing::FailingCall;
+using zorvan::testing::SystemCall;
 using zorvan::testing::TempFolder;
 
 const std::string kOldFindings = "Old game\r\n";
@@ -182,6 +185,30 @@ TEST_F(ScanRun, FindingsMissingBeforeAreCreated) {
     write_scan_list({"Doom", "$F", ""});
     EXPECT_EQ(run(), kNormalEnd);
     EXPECT_EQ(folder.read("result.zrx"), "Doom\r\n");
+}
+
+// The system failing the findings file, on either platform and for any user.
+TEST_F(ScanRun, FindingsTheSystemFailsEndTheRunAndKeepTheOldFindings) {
+    struct Row {
+        const char* name;
+        SystemCall call;
+    };
+    const Row rows[] = {
+        {"refused", SystemCall::Open},
+        {"a full disk", SystemCall::Write},
+        {"a failed sync", SystemCall::Sync},
+        {"a refused rename", SystemCall::Rename},
+    };
+    write_scan_list({"Doom", "$F", ""});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FailingCall failing(row.call);
+        EXPECT_EQ(run(), kFailed);
+        EXPECT_GE(failing.failures(), 1);
+        EXPECT_EQ(folder.read("result.zrx"), kOldFindings);
+        EXPECT_FALSE(folder.exists("result.zrx.part"));
+    }
+    EXPECT_TRUE(services.message_box.shown.empty());
 }
 
 TEST_F(ScanRun, FindingsThatIsAFolderEndsTheRun) {

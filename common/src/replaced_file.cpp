@@ -1,7 +1,8 @@
 #include "zorvan/replaced_file.h"
 
-#include "zorvan/line_io.h"
+#include "zorvan/line_writer.h"
 #include "zorvan/native_path.h"
+#include "zorvan/system_files.h"
 
 namespace zorvan {
 
@@ -55,6 +56,10 @@ bool ReplacedFile::write(std::string_view text) {
     if (failed_) return false;
     pending_ += text;
     return pending_.size() < kChunk || store_pending();
+}
+
+bool ReplacedFile::write_line(std::string_view text) {
+    return write(text) && write(kLineEnd);
 }
 
 bool ReplacedFile::store_pending() {

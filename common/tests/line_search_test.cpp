@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "zorvan/cp1251.h"
-#include "zorvan/line_io.h"
+#include "zorvan/line_reader.h"
 #include "zorvan/testing/temp_folder.h"
 #include "zorvan/text_rules.h"
 

@@ -6,7 +6,8 @@
 
 #include <cstdio>
 
-#include "zorvan/line_io.h"
+#include "win32/system_calls.h"
+#include "zorvan/system_files.h"
 
 namespace zorvan {
 namespace {
@@ -28,7 +29,7 @@ bool usable_path(const Path& path) {
 
 std::FILE* open_for_reading(const Path& path) {
     if (!usable_path(path)) return nullptr;
-    std::FILE* file = _wfsopen(path.c_str(), L"rb", _SH_DENYNO);
+    std::FILE* file = system_calls.open_stream(path.c_str(), L"rb", _SH_DENYNO);
     // Device names such as CON or COM1 open too; reading them could wait forever.
     if (file && GetFileType(handle_of(file)) != FILE_TYPE_DISK) {
         std::fclose(file);
@@ -37,9 +38,10 @@ std::FILE* open_for_reading(const Path& path) {
     return file;
 }
 
-std::FILE* open_for_writing(const Path& path, bool append) {
+std::FILE* open_for_writing(const Path& path, LineWriter::Mode mode) {
+    const bool append = mode == LineWriter::Mode::Append;
     if (!usable_path(path)) return nullptr;
-    return _wfsopen(path.c_str(), append ? L"ab" : L"wb", _SH_DENYNO);
+    return system_calls.open_stream(path.c_str(), append ? L"ab" : L"wb", _SH_DENYNO);
 }
 
 bool seek_to(std::FILE* file, std::uint64_t offset) {
@@ -47,11 +49,9 @@ bool seek_to(std::FILE* file, std::uint64_t offset) {
 }
 
 bool sync_to_disk(std::FILE* file) {
-    return _commit(_fileno(file)) == 0;
+    return system_calls.flush_file(handle_of(file)) != 0;
 }
 
-// Write-through: the move returns only when it is on the disk, the folder's
-// entry included.
 bool is_plain_file(std::FILE* file) {
     BY_HANDLE_FILE_INFORMATION info{};
     const HANDLE handle = handle_of(file);
@@ -74,10 +74,12 @@ bool names_open_file(const Path& path, std::FILE* file) {
     return same;
 }
 
+// Write-through: the move returns only when it is on the disk, the folder's
+// entry included.
 bool replace_file(const Path& from, const Path& to) {
     if (!usable_path(from) || !usable_path(to)) return false;
-    return MoveFileExW(from.c_str(), to.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return system_calls.move_file(from.c_str(), to.c_str(),
+                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 namespace {

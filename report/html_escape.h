@@ -1,0 +1,14 @@
+#pragma once
+// Text made safe for an HTML page.
+#include <string>
+#include <string_view>
+
+namespace zorvan::report {
+
+// UTF-8 text made safe as element content or attribute value: & < > " ' as
+// entities, control characters (a name may hold a lone LF) as U+FFFD.
+std::string html_escape(std::string_view utf8);
+// The same appended to `out`.
+void append_html_escaped(std::string& out, std::string_view utf8);
+
+}  // namespace zorvan::report
