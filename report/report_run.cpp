@@ -41,15 +41,14 @@ int make_report(const zorvan::Path& folder, int computer_count) {
     for (ReplacedReport* file : {&page, &table})
         if (!file->open()) return refuse_write(*file);
     // The page and the table side by side: each only reads the census.
-    run_in_parallel(2, [&](std::size_t job) {
-        if (job == 0) {
-            census_page(census, page);
-        } else {
-            census_csv(census, table);
-        }
-    });
-    for (ReplacedReport* file : {&page, &table})
-        if (!file->finish()) return refuse_write(*file);
+    const SlicedText texts[] = {census_page_text(census, page), census_csv_text(census, table)};
+    write_sliced_texts(texts);
+    // Both synced at once: the disk may take the two together.
+    bool finished[2] = {};
+    run_in_parallel(
+        2, [&](std::size_t file) { finished[file] = (file == 0 ? page : table).finish(); });
+    if (!finished[0]) return refuse_write(page);
+    if (!finished[1]) return refuse_write(table);
     if (!page.put_in_place()) return refuse_write(page);
     // The page is new by now: the message must not say both are as they were.
     if (!table.put_in_place())

@@ -8,7 +8,9 @@ namespace zorvan::report {
 namespace {
 
 TEST(CensusPage, ShowsNamesAsTextInUtf8) {
-    CensusCounter counter({"<script>alert(1)</script>", cp1251("Тетрис")}, 2);
+    const std::string tetris = cp1251("Тетрис");
+    const std::vector<std::string_view> games = {"<script>alert(1)</script>", tetris};
+    CensusCounter counter(games, 2);
     counter.add_computer(1, 0);
     counter.add_line(1, cp1251("Тетрис"));
     counter.add_line(1, "<b>old</b>");
