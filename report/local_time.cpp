@@ -1,16 +1,17 @@
 #include "local_time.h"
 
 #include <ctime>
+#include <optional>
 
-static_assert(sizeof(std::time_t) == 8, "a 32-bit time_t cannot hold dates after 2038");
+#include "zorvan/local_time.h"
 
 namespace zorvan::report {
 
 std::string local_time_text(std::int64_t seconds_since_1970) {
-    std::tm local{};
-    if (!local_calendar(static_cast<std::time_t>(seconds_since_1970), local)) return "?";
+    const std::optional<std::tm> local = zorvan::local_calendar(seconds_since_1970);
+    if (!local) return "?";
     char text[32];
-    std::strftime(text, sizeof text, "%d.%m.%Y %H:%M:%S", &local);
+    std::strftime(text, sizeof text, "%d.%m.%Y %H:%M:%S", &*local);
     return text;
 }
 

@@ -108,6 +108,13 @@ bool TempFolder::exists(std::string_view name) const {
     return fs::exists(fs_path(name), ignored);
 }
 
+std::set<std::string> TempFolder::names() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
 void TempFolder::make_folder(std::string_view name) const {
     fs::create_directories(fs_path(name));
 }

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
 #include "on_screen.h"
+#include "zorvan/testing/child_process.h"
 #include "zorvan/testing/temp_folder.h"
 
 namespace program_start {
 namespace {
 
 namespace fs = std::filesystem;
-using zorvan::client::testing::ChildResult;
-using zorvan::client::testing::run_child;
+using zorvan::testing::ChildResult;
+using zorvan::testing::run_child;
 
 struct Platform {
     const char* name;
@@ -75,14 +75,6 @@ class InstalledPrograms {
         return argv;
     }
 
-    std::set<std::string> names_in_folder() const {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder.fs_path())) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
-
     zorvan::testing::TempFolder folder;
 
   private:
@@ -127,11 +119,11 @@ TEST_P(ProgramStart, WithoutADisplayNothingRunsAndTheStatusIs1) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.program);
-        const std::set<std::string> before = programs.names_in_folder();
+        const std::set<std::string> before = programs.folder.names();
         const ChildResult result = run(programs.command(row.program, row.arguments), false);
         EXPECT_EQ(result.exit_status, 1) << result.error_output;
         EXPECT_NE(result.error_output.find("window"), std::string::npos) << result.error_output;
-        EXPECT_EQ(programs.names_in_folder(), before);
+        EXPECT_EQ(programs.folder.names(), before);
     }
 }
 
@@ -167,7 +159,7 @@ TEST(LinuxViewerStart, ARefusedComputerCountEndsWithStatus1) {
     const ChildResult result =
         run_closing_message_box(programs.command("Zorvan-Server", {"300"}), "Zorvan-Server");
     EXPECT_EQ(result.exit_status, 1) << result.error_output;
-    EXPECT_EQ(programs.names_in_folder(),
+    EXPECT_EQ(programs.folder.names(),
               (std::set<std::string>{"Zorvan-Configuration", "Zorvan-Server"}));
 }
 
@@ -189,7 +181,7 @@ TEST(LinuxProgramStart, AGamesListTooLargeForTheMemoryEndsWithStatus1) {
         const ChildResult result =
             run_closing_message_box(programs.command(program, {"1"}), program, "ulimit -v 600000");
         EXPECT_EQ(result.exit_status, 1) << result.error_output;
-        EXPECT_EQ(programs.names_in_folder(),
+        EXPECT_EQ(programs.folder.names(),
                   (std::set<std::string>{"Zorvan-Configuration", "Zorvan-Server", "config-s.zrx"}));
         EXPECT_EQ(fs::file_size(games_list), 512u << 20);
     }

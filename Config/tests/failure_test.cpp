@@ -1,4 +1,5 @@
-// Start-up over a games list the editor may not append to or may not read.
+// Start-up over a games list the editor may not append to or may not read,
+// and a record the system fails to store.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include "editor_fixture.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/testing/failing_call.h"
 #include "zorvan/testing/memory_limit.h"
 #include "zorvan/testing/unreadable_file.h"
 
@@ -14,6 +16,8 @@ namespace editor_test {
 namespace {
 
 using zorvan::cp1251;
+using zorvan::testing::FailingCall;
+using zorvan::testing::SystemCall;
 
 class LockedGamesListTest : public EditorTest {
   protected:
@@ -33,12 +37,11 @@ class LockedGamesListTest : public EditorTest {
     std::optional<zorvan::testing::UnreadableFile> unreadable;
 };
 
+// The system refuses to append to a read-only file; through the seam it does
+// so for any user, root and Wine run as root included.
 TEST_F(LockedGamesListTest, AReadOnlyGamesListEndsTheProgramUnchanged) {
     write_bytes(games_list_file(), "Doom\r\n");
-    fs::permissions(games_list_file(), fs::perms::owner_read | fs::perms::group_read);
-    if (std::ofstream(games_list_file(), std::ios::app)) {
-        GTEST_SKIP() << "this user may write read-only files (running as root?)";
-    }
+    FailingCall read_only(SystemCall::Open, zorvan::testing::native_of(games_list_file()));
     start();
     expect_ended_with(cp1251("Не удалось открыть файл для записи\r\n") + games_list_path());
     EXPECT_EQ(games_list(), "Doom\r\n");
@@ -68,6 +71,34 @@ TEST_F(LockedGamesListTest, AGamesListTooLargeForTheMemoryEndsTheProgramUnchange
     expect_ended_with(cp1251("Не удалось прочитать файл\r\n") + games_list_path());
     EXPECT_TRUE(window->list.items().empty());
     EXPECT_EQ(games_list(), bytes);
+}
+
+// The games list takes the record and the scan list's sync fails (a full
+// disk): reported, both lists cut back, the boxes keep the record to try again.
+TEST_F(EditorTest, ARecordTheSystemFailsToStoreLeavesBothListsAsTheyWere) {
+    write_bytes(folder.fs_path("config-s.zrx"), "Old\r\n");
+    write_bytes(folder.fs_path("config-c.zrx"), "Old\r\nC:\\old.exe\r\n\r\n");
+    Форма1& editor = start();
+    type_record("Doom", "C:\\doom.exe", "");
+    {
+        FailingCall failing(SystemCall::Sync, 1);
+        editor.Комманда2.user_click();
+        EXPECT_GE(failing.failures(), 1);
+    }
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text,
+              cp1251("Не удалось записать в файл\r\n") + folder.path("config-c.zrx"));
+    EXPECT_EQ(messages()[0].icon, forms::Icon::Critical);
+    EXPECT_EQ(games_list(), "Old\r\n");
+    EXPECT_EQ(scan_list(), "Old\r\nC:\\old.exe\r\n\r\n");
+    EXPECT_EQ(editor.list.items(), std::vector<std::string>{"Old"});
+    EXPECT_EQ(editor.GName.text(), "Doom");
+    EXPECT_EQ(editor.path1.text(), "C:\\doom.exe");
+
+    editor.Комманда2.user_click();
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_EQ(games_list(), "Old\r\nDoom\r\n");
+    EXPECT_EQ(scan_list(), "Old\r\nC:\\old.exe\r\n\r\nDoom\r\nC:\\doom.exe\r\n\r\n");
 }
 
 }  // namespace

@@ -16,18 +16,20 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
-#include "small_disk.h"
 #include "zorvan/cp1251.h"
+#include "zorvan/testing/child_process.h"
+#include "zorvan/testing/small_disk.h"
 #include "zorvan/testing/temp_folder.h"
 
 namespace zorvan::client {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::run_child;
+using zorvan::testing::ChildResult;
 using zorvan::testing::crlf_lines;
 using zorvan::testing::read_bytes;
+using zorvan::testing::run_child;
+using zorvan::testing::SmallDisk;
 using zorvan::testing::TempFolder;
 using zorvan::testing::write_bytes;
 
@@ -135,8 +137,8 @@ class EndToEnd : public ::testing::TestWithParam<Platform> {
     std::string hidden_path() const { return path(GetParam().wine ? "marked.exe" : ".hidden.exe"); }
 
     // `wrapper` goes before the whole command (a tracer that injects faults).
-    testing::ChildResult run(const std::string& time, const std::string& argument = "start",
-                             const std::vector<std::string>& wrapper = {}) {
+    ChildResult run(const std::string& time, const std::string& argument = "start",
+                    const std::vector<std::string>& wrapper = {}) {
         std::vector<std::string> argv = wrapper;
         // NO_FAKE_STAT: with faked file times Wine takes its prefix for outdated
         // and rebuilds it on every start.
@@ -154,7 +156,7 @@ class EndToEnd : public ::testing::TestWithParam<Platform> {
             argv.push_back(installed);
         }
         if (!argument.empty()) argv.push_back(argument);
-        testing::ChildResult result = run_child(argv, environment);
+        ChildResult result = run_child(argv, environment);
         EXPECT_FALSE(result.timed_out) << "the program did not end: " << result.error_output;
         return result;
     }
@@ -185,7 +187,7 @@ TEST_P(EndToEnd, FindingsMatchByteForByte) {
                      "Folder",  path("games"),       "",
                      cyrillic,  path("game.exe"),    "",
                      "First",   path("game.exe"),    ""});
-    const testing::ChildResult result = run(kAfternoon);
+    const ChildResult result = run(kAfternoon);
     EXPECT_EQ(result.exit_status, 0) << result.error_output;
     EXPECT_EQ(findings(), crlf_lines({"First", "Second", "Both", cyrillic, "First"}));
     EXPECT_FALSE(fs::exists(program_folder + "/result.zrx.part"));
@@ -209,7 +211,7 @@ TEST_P(EndToEnd, TimeGate) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.time) + " \"" + row.argument + '"');
         write_findings("Old\r\n");
-        const testing::ChildResult result = run(row.time, row.argument);
+        const ChildResult result = run(row.time, row.argument);
         EXPECT_EQ(result.exit_status, 0) << result.error_output;
         EXPECT_EQ(findings(), row.runs ? "Doom\r\n" : "Old\r\n");
     }
@@ -217,7 +219,7 @@ TEST_P(EndToEnd, TimeGate) {
 
 TEST_P(EndToEnd, MissingScanListKeepsTheOldFindings) {
     write_findings("Old\r\n");
-    const testing::ChildResult result = run(kAfternoon);
+    const ChildResult result = run(kAfternoon);
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_EQ(findings(), "Old\r\n");
     // With no display the Linux program puts its message on the error output.
@@ -231,7 +233,7 @@ TEST_P(EndToEnd, MissingScanListKeepsTheOldFindings) {
 TEST_P(EndToEnd, ScanListEndingInsideItsFirstEntryEmptiesTheFindings) {
     write_findings("Old\r\n");
     write_scan_list({"Doom", path("game.exe")});
-    const testing::ChildResult result = run(kAfternoon);
+    const ChildResult result = run(kAfternoon);
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_TRUE(fs::exists(program_folder + "/result.zrx"));
     EXPECT_EQ(findings(), "");
@@ -252,7 +254,7 @@ TEST_P(EndToEnd, ScanListThatCannotBeReadKeepsTheOldFindings) {
     for (const char* failing_read : {"1", "2"}) {
         SCOPED_TRACE(std::string("read number ") + failing_read);
         write_findings("Old\r\n");
-        const testing::ChildResult result = run(
+        const ChildResult result = run(
             kAfternoon, "start",
             {"strace", "-f", "-o", "/dev/null", "-P", scan_list, "-e", "trace=read,pread64,readv",
              "-e", std::string("inject=read,pread64,readv:error=EIO:when=") + failing_read});
@@ -264,7 +266,7 @@ TEST_P(EndToEnd, ScanListThatCannotBeReadKeepsTheOldFindings) {
 
 TEST_P(EndToEnd, SevenLineListTestsTwoEntries) {
     write_scan_list({"A", path("game.exe"), "", "B", path("missing.exe"), path("game.exe"), "C"});
-    const testing::ChildResult result = run(kAfternoon);
+    const ChildResult result = run(kAfternoon);
     EXPECT_EQ(result.exit_status, 0) << result.error_output;
     EXPECT_EQ(findings(), "A\r\nB\r\n");
 }
@@ -310,7 +312,7 @@ TEST_P(EndToEnd, WhateverStandsAtTheTemporaryNameNeitherBlocksNorRedirectsTheRun
         const fs::perms outside_perms = fs::status(outside).permissions();
         for (const std::string game : {"Doom", "Quake"}) {
             write_scan_list({game, path("game.exe"), ""});
-            const testing::ChildResult result = run(kAfternoon);
+            const ChildResult result = run(kAfternoon);
             EXPECT_EQ(result.exit_status, 0) << result.error_output;
             EXPECT_EQ(findings(), game + "\r\n");
         }
@@ -343,9 +345,9 @@ TEST_P(EndToEnd, LinkRenamedOverTheTemporaryNameDuringTheRunFailsIt) {
         while (!ended && !fs::exists(fs::symlink_status(staged))) std::this_thread::yield();
         if (!ended) fs::rename(planted, staged);
     });
-    const testing::ChildResult result = run(kAfternoon, "start",
-                                            {"strace", "-f", "-o", "/dev/null", "-e", "trace=fsync",
-                                             "-e", "inject=fsync:delay_enter=1500000:when=1"});
+    const ChildResult result = run(kAfternoon, "start",
+                                   {"strace", "-f", "-o", "/dev/null", "-e", "trace=fsync", "-e",
+                                    "inject=fsync:delay_enter=1500000:when=1"});
     ended = true;
     planter.join();
     ASSERT_FALSE(fs::exists(fs::symlink_status(planted))) << "the link was never planted";
@@ -358,7 +360,7 @@ TEST_P(EndToEnd, LinkRenamedOverTheTemporaryNameDuringTheRunFailsIt) {
 TEST_P(EndToEnd, ProgramFolderWithCyrillicName) {
     use_program_folder((scratch.fs_path() / "Игры и программы").string());
     write_scan_list({"Doom", path("game.exe"), ""});
-    const testing::ChildResult result = run(kAfternoon);
+    const ChildResult result = run(kAfternoon);
     EXPECT_EQ(result.exit_status, 0) << result.error_output;
     EXPECT_EQ(findings(), "Doom\r\n");
 }
@@ -378,14 +380,14 @@ TEST_P(EndToEnd, ProgramFolderWhoseNameCodePage1251CannotHold) {
         SCOPED_TRACE(row.folder);
         use_program_folder((scratch.fs_path() / row.folder).string());
         write_findings("Old\r\n");
-        const testing::ChildResult missing = run(kAfternoon);
+        const ChildResult missing = run(kAfternoon);
         EXPECT_EQ(missing.exit_status, 1);
         if (!GetParam().wine) {
             EXPECT_NE(missing.error_output.find(row.shown), std::string::npos)
                 << missing.error_output;
         }
         write_scan_list({"Doom", game, ""});
-        const testing::ChildResult result = run(kAfternoon);
+        const ChildResult result = run(kAfternoon);
         EXPECT_EQ(result.exit_status, 0) << result.error_output;
         EXPECT_EQ(findings(), "Doom\r\n");
     }
@@ -394,7 +396,7 @@ TEST_P(EndToEnd, ProgramFolderWhoseNameCodePage1251CannotHold) {
 TEST_P(EndToEnd, FullDiskEndsTheRunAndKeepsTheOldFindings) {
     // Room for the program itself, the scan list and a little more.
     const std::string disk_folder = (scratch.fs_path() / "disk").string();
-    testing::SmallDisk disk(disk_folder, fs::file_size(GetParam().program) + 1024 * 1024);
+    SmallDisk disk(disk_folder, fs::file_size(GetParam().program) + 1024 * 1024);
     if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs needs root";
     use_program_folder(disk_folder);
     std::vector<std::string> lines;
@@ -406,7 +408,7 @@ TEST_P(EndToEnd, FullDiskEndsTheRunAndKeepsTheOldFindings) {
     write_findings("Old\r\n");
     ASSERT_TRUE(disk.fill_up(disk_folder + "/filler", 48 * 1024));
 
-    const testing::ChildResult result = run(kAfternoon);
+    const ChildResult result = run(kAfternoon);
     EXPECT_EQ(result.exit_status, 1) << result.error_output;
     EXPECT_EQ(findings(), "Old\r\n");
     EXPECT_FALSE(fs::exists(program_folder + "/result.zrx.part"));

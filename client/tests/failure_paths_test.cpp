@@ -7,16 +7,16 @@
 
 #include "forms/testing/fakes.h"
 #include "scan_run.h"
-#include "small_disk.h"
 #include "zorvan/native_path.h"
+#include "zorvan/testing/small_disk.h"
 #include "zorvan/testing/temp_folder.h"
 
 namespace zorvan::client {
 namespace {
 
-using testing::SmallDisk;
 using zorvan::testing::crlf_lines;
 using zorvan::testing::read_bytes;
+using zorvan::testing::SmallDisk;
 using zorvan::testing::TempFolder;
 using zorvan::testing::write_bytes;
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "child_process.h"
+#include "zorvan/testing/child_process.h"
 #include "zorvan/testing/desktop_window.h"
 #include "zorvan/testing/temp_folder.h"
 
@@ -17,10 +17,11 @@ namespace zorvan::client {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::run_child;
+using zorvan::testing::ChildResult;
 using zorvan::testing::desktop_look;
 using zorvan::testing::DesktopLook;
 using zorvan::testing::kXpropLook;
+using zorvan::testing::run_child;
 
 // Waits for the box to be mapped (its class and icon are set before that; a
 // window found by its name alone may not have them yet) and keeps how the
@@ -50,7 +51,7 @@ class ScannerMessageBox : public ::testing::Test {
     // own, after the shell command `before`. xvfb-run takes the first free
     // display number from the one given; two runs that start together from the
     // same number can both take it, so each test process starts from its own.
-    testing::ChildResult run_scanner(const std::string& before) {
+    ChildResult run_scanner(const std::string& before) {
         const std::string first_display = std::to_string(200 + getpid() % 800);
         return run_child({"xvfb-run", "-a", "-n", first_display, "sh", "-c",
                           before + " exec \"$0\" start", folder.path("Zorvan-Client")},
@@ -64,7 +65,7 @@ TEST_F(ScannerMessageBox, ShownInAWindowFromTheModuleAndClosedWithEnter) {
     fs::copy_file(ZORVAN_BIN_DIR "/zorvan-alert.so", folder.fs_path("zorvan-alert.so"));
     const std::string look = folder.path("look.txt");
     folder.write("watch-box.sh", box_watcher(look));
-    const testing::ChildResult result =
+    const ChildResult result =
         run_scanner("timeout 90 sh '" + folder.path("watch-box.sh") + "' $$ >/dev/null 2>&1 &");
     EXPECT_FALSE(result.timed_out) << "the box was not shown or not closed";
     EXPECT_EQ(result.exit_status, 1);
@@ -80,7 +81,7 @@ TEST_F(ScannerMessageBox, ShownInAWindowFromTheModuleAndClosedWithEnter) {
 }
 
 TEST_F(ScannerMessageBox, WithoutTheModuleTheTextGoesToTheErrorOutput) {
-    const testing::ChildResult result = run_scanner("");
+    const ChildResult result = run_scanner("");
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_NE(result.error_output.find("No Config File"), std::string::npos);
     EXPECT_NE(result.error_output.find(folder.path("config-c.zrx")), std::string::npos);

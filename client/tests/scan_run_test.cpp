@@ -8,16 +8,20 @@
 #include <vector>
 
 #include "forms/testing/fakes.h"
+#include "refused_name.h"
 #include "time_gate.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/native_path.h"
 #include "zorvan/program_folder.h"
+#include "zorvan/testing/failing_call.h"
 #include "zorvan/testing/temp_folder.h"
 
 namespace zorvan::client {
 namespace {
 
 using zorvan::testing::crlf_lines;
+using zorvan::testing::FailingCall;
+using zorvan::testing::SystemCall;
 using zorvan::testing::TempFolder;
 
 const std::string kOldFindings = "Old game\r\n";
@@ -36,15 +40,7 @@ class ScanRun : public ::testing::Test {
                         RunSetting{folder.native(), std::move(argument), hour});
     }
 
-    // A path the system refuses rather than answers: on Linux a name longer
-    // than the system allows, on Windows a malformed name with a wildcard.
-    std::string refused_path() const {
-#ifdef _WIN32
-        return folder.path("game?.exe");
-#else
-        return folder.path(std::string(5000, 'x'));
-#endif
-    }
+    std::string refused_path() const { return folder.path(testing::refused_name()); }
 
     // Scan list lines in which $F names an existing file, $M a missing one,
     // $D a folder, $T a path through a file and $L a path the system refuses
@@ -189,6 +185,30 @@ TEST_F(ScanRun, FindingsMissingBeforeAreCreated) {
     write_scan_list({"Doom", "$F", ""});
     EXPECT_EQ(run(), kNormalEnd);
     EXPECT_EQ(folder.read("result.zrx"), "Doom\r\n");
+}
+
+// The system failing the findings file, on either platform and for any user.
+TEST_F(ScanRun, FindingsTheSystemFailsEndTheRunAndKeepTheOldFindings) {
+    struct Row {
+        const char* name;
+        SystemCall call;
+    };
+    const Row rows[] = {
+        {"refused", SystemCall::Open},
+        {"a full disk", SystemCall::Write},
+        {"a failed sync", SystemCall::Sync},
+        {"a refused rename", SystemCall::Rename},
+    };
+    write_scan_list({"Doom", "$F", ""});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FailingCall failing(row.call);
+        EXPECT_EQ(run(), kFailed);
+        EXPECT_GE(failing.failures(), 1);
+        EXPECT_EQ(folder.read("result.zrx"), kOldFindings);
+        EXPECT_FALSE(folder.exists("result.zrx.part"));
+    }
+    EXPECT_TRUE(services.message_box.shown.empty());
 }
 
 TEST_F(ScanRun, FindingsThatIsAFolderEndsTheRun) {

@@ -10,7 +10,6 @@ a FUSE file system each test starts and stops itself.
     collect_program_test.py --linux PROGRAM --stalling-fs STALLING_FS
     collect_program_test.py --windows WINE_RUN [--x86] --stalling-fs STALLING_FS
 """
-import argparse
 import os
 import selectors
 import shutil
@@ -20,6 +19,10 @@ import sys
 import tempfile
 import time
 import unittest
+
+# The program tests' shared choice of build, in testing/ at the top of the tree.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "testing"))
+from program_build import argument_parser, program_under_test  # noqa: E402
 
 DAY = 24 * 60 * 60
 OLD = b"old findings\r\n"
@@ -475,30 +478,11 @@ class Callers(CollectTest):
             self.assertEqual(read(self.target(computer)), b"%d\r\n" % computer)
 
 
-SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this test
-
-
-def program_under_test(args):
-    if args.linux:
-        return Program("Linux", args.linux, [])
-    variable = "ZORVAN_WINDOWS_X86_BIN_DIR" if args.x86 else "ZORVAN_WINDOWS_BIN_DIR"
-    folder = os.environ.get(variable, "")
-    built = os.path.join(folder, "Zorvan-Collect.exe")
-    if not folder or not os.path.exists(built):
-        print("%s names no folder with Zorvan-Collect.exe" % variable, file=sys.stderr)
-        sys.exit(SKIPPED)
-    return Program("Windows", built, [args.windows] + (["--x86"] if args.x86 else []))
-
-
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    which = parser.add_mutually_exclusive_group(required=True)
-    which.add_argument("--linux", metavar="PROGRAM")
-    which.add_argument("--windows", metavar="WINE_RUN")
-    parser.add_argument("--x86", action="store_true", help="the 32-bit Windows program")
+    parser = argument_parser()
     parser.add_argument("--stalling-fs", required=True)
     args, rest = parser.parse_known_args()
-    PROGRAM = program_under_test(args)
+    PROGRAM = program_under_test(args, "Zorvan-Collect.exe", Program)
     STALLING_FS = args.stalling_fs
     if PROGRAM.windows:
         prefixes = os.path.join(os.path.dirname(os.path.abspath(args.windows)), "..", "build")

@@ -69,26 +69,13 @@ class ExactNeedle {
     Chunk first_, last_;
 };
 
-using ByteTable = std::array<unsigned char, 256>;
-
-const ByteTable& fold_table() {
-    static const ByteTable table = [] {
-        ByteTable fold{};
-        for (int byte = 0; byte < 256; ++byte) {
-            fold[byte] = static_cast<unsigned char>(lower_case(static_cast<char>(byte)));
-        }
-        return fold;
-    }();
-    return table;
-}
-
 // For each small letter its capital, for every other byte the byte itself.
-const ByteTable& capital_table() {
-    static const ByteTable table = [] {
-        ByteTable capital{};
+const CaseTable& capital_table() {
+    static const CaseTable table = [] {
+        CaseTable capital{};
         for (int byte = 0; byte < 256; ++byte) capital[byte] = static_cast<unsigned char>(byte);
         for (int byte = 0; byte < 256; ++byte) {
-            const unsigned char small = fold_table()[byte];
+            const unsigned char small = lower_case_table()[byte];
             if (small != byte) capital[small] = static_cast<unsigned char>(byte);
         }
         return capital;
@@ -102,7 +89,7 @@ class FoldedNeedle {
   public:
     explicit FoldedNeedle(std::string_view lower_text)
         : text_(lower_text),
-          fold_(fold_table()),
+          fold_(lower_case_table()),
           first_(both_cases(lower_text.front())),
           last_(both_cases(lower_text.back())) {}
 
@@ -127,7 +114,7 @@ class FoldedNeedle {
     }
 
     std::string_view text_;
-    const ByteTable& fold_;
+    const CaseTable& fold_;
     std::array<Chunk, 2> first_, last_;
 };
 

@@ -1,7 +1,5 @@
 #include "zorvan/text_rules.h"
 
-#include <array>
-
 namespace zorvan {
 namespace {
 
@@ -16,10 +14,8 @@ constexpr LetterPair kOtherCapitals[] = {
     {0xA8, 0xB8}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE},
 };
 
-using FoldTable = std::array<unsigned char, 256>;
-
-constexpr FoldTable make_fold_table() {
-    FoldTable table{};
+constexpr CaseTable make_fold_table() {
+    CaseTable table{};
     for (int byte = 0; byte < 256; ++byte) {
         const bool regular_capital = (byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDF);
         table[byte] = static_cast<unsigned char>(regular_capital ? byte + 0x20 : byte);
@@ -28,9 +24,13 @@ constexpr FoldTable make_fold_table() {
     return table;
 }
 
-constexpr FoldTable kFold = make_fold_table();
+constexpr CaseTable kFold = make_fold_table();
 
 }  // namespace
+
+const CaseTable& lower_case_table() {
+    return kFold;
+}
 
 char lower_case(char c) {
     return static_cast<char>(kFold[static_cast<unsigned char>(c)]);

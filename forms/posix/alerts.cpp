@@ -2,47 +2,29 @@
 // toolkit is linked: FLTK and X11 bring some twenty-five libraries whose
 // loading costs more than a whole scan, for a box shown only when something is
 // missing. The box comes from the module beside the program, loaded only then.
-#include "forms/alerts.h"
-
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <climits>
-#include <string>
-
+#include "alert_calls.h"
 #include "alert_module.h"
 #include "terminal_alerts.h"
+#include "zorvan/program_folder.h"
 
 namespace forms {
 
 namespace {
 
-std::string module_path() {
-    char program[PATH_MAX];
-    const ssize_t size = readlink("/proc/self/exe", program, sizeof program);
-    if (size <= 0 || size == sizeof program) return {};
-    const std::string path(program, static_cast<std::size_t>(size));
-    return path.substr(0, path.rfind('/') + 1) + posix::kAlertModuleName;
-}
-
 // False when the module is missing or no display opens. The module stays
 // loaded: FLTK keeps its display connection to the end of the process.
 bool show_through_module(std::string_view text, Icon icon, std::string_view title) {
-    void* module = dlopen(module_path().c_str(), RTLD_NOW | RTLD_LOCAL);
+    const zorvan::Path module_path =
+        zorvan::data_file_path(zorvan::program_folder(), posix::kAlertModuleName);
+    void* module = dlopen(module_path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) return false;
     const auto show =
         reinterpret_cast<decltype(&zorvan_show_alert)>(dlsym(module, posix::kAlertEntryName));
     return show != nullptr &&
            show(text.data(), text.size(), icon == Icon::Critical, title.data(), title.size());
 }
-
-class ModuleMessageBox final : public MessageBox {
-  public:
-    void show(std::string_view text, Icon icon, std::string_view title) override {
-        if (posix::display_named() && show_through_module(text, icon, title)) return;
-        posix::print_alert(text, title);
-    }
-};
 
 // The display's bell through libX11 alone, opened at run time (a handful of
 // small libraries, against the toolkit's two dozen).
@@ -63,21 +45,16 @@ bool ring_display_bell() {
     return true;
 }
 
-class DisplayOrTerminalBeep final : public Beep {
-  public:
-    void sound() override {
-        if (posix::display_named() && ring_display_bell()) return;
-        posix::ring_terminal_bell();
-    }
-};
-
 }  // namespace
 
-Alerts& system_alerts() {
-    static ModuleMessageBox message_box;
-    static DisplayOrTerminalBeep beep;
-    static Alerts alerts{message_box, beep};
-    return alerts;
+void show_system_message_box(std::string_view text, Icon icon, std::string_view title) {
+    if (posix::display_named() && show_through_module(text, icon, title)) return;
+    posix::print_alert(text, title);
+}
+
+void sound_system_beep() {
+    if (posix::display_named() && ring_display_bell()) return;
+    posix::ring_terminal_bell();
 }
 
 }  // namespace forms

@@ -10,7 +10,6 @@ with html.parser and, in a browser, with headless Chromium.
     report_program_test.py --linux PROGRAM
     report_program_test.py --windows WINE_RUN [--x86]
 """
-import argparse
 import csv
 import html.parser
 import io
@@ -24,6 +23,11 @@ import tempfile
 import time
 import unittest
 from xml.etree import ElementTree
+
+# The program tests' shared choice of build, in testing/ at the top of the tree.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "testing"))
+from program_build import argument_parser, program_under_test  # noqa: E402
+
 
 def cp1251_lines(*lines):
     return b"".join(line.encode("cp1251") + b"\r\n" for line in lines)
@@ -487,27 +491,7 @@ def chromium_command(profile):
     return command
 
 
-SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this test
-
-
-def program_under_test(args):
-    if args.linux:
-        return Program("Linux", args.linux, [])
-    variable = "ZORVAN_WINDOWS_X86_BIN_DIR" if args.x86 else "ZORVAN_WINDOWS_BIN_DIR"
-    folder = os.environ.get(variable, "")
-    built = os.path.join(folder, "Zorvan-Report.exe")
-    if not folder or not os.path.exists(built):
-        print(variable, "names no folder with Zorvan-Report.exe", file=sys.stderr)
-        sys.exit(SKIPPED)
-    return Program("Windows", built, [args.windows] + (["--x86"] if args.x86 else []))
-
-
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    which = parser.add_mutually_exclusive_group(required=True)
-    which.add_argument("--linux", metavar="PROGRAM")
-    which.add_argument("--windows", metavar="WINE_RUN")
-    parser.add_argument("--x86", action="store_true", help="the 32-bit Windows program")
-    args, rest = parser.parse_known_args()
-    PROGRAM = program_under_test(args)
+    args, rest = argument_parser().parse_known_args()
+    PROGRAM = program_under_test(args, "Zorvan-Report.exe", Program)
     unittest.main(argv=[sys.argv[0]] + rest)

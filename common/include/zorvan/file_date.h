@@ -9,8 +9,8 @@
 
 namespace zorvan {
 
-// Windows: the user's short date format; Linux: the LC_TIME locale's date
-// (dd.mm.yyyy in the C locale). Empty when the file cannot be examined.
+// The local date of the last modification, as local_date_text() gives it
+// (zorvan/local_time.h). Empty when the file cannot be examined.
 std::optional<std::string> modification_date_text(const Path& path);
 
 // Seconds since 1970-01-01 UTC; empty when the file cannot be examined.

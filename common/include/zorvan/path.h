@@ -4,20 +4,14 @@
 // purpose, from the system's own string or from a code page 1251 text through
 // native_path(), so a record file's text never turns into a path unnoticed,
 // and no conversion goes through the C++ library's locale.
-#include <string>
 #include <utility>
 
-namespace zorvan {
+// The system's string for paths, NativePathString, and the separator of a
+// path's names, kPathSeparator (also in the code page 1251 texts of paths):
+// the header of the system's include folder.
+#include "zorvan/path_string.h"
 
-// The system's string for paths, and the separator of a path's names (also
-// in the code page 1251 texts of paths).
-#ifdef _WIN32
-using NativePathString = std::wstring;
-inline constexpr char kPathSeparator = '\\';
-#else
-using NativePathString = std::string;
-inline constexpr char kPathSeparator = '/';
-#endif
+namespace zorvan {
 
 class Path {
   public:

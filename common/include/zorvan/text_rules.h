@@ -1,5 +1,6 @@
 #pragma once
 // Comparing and folding texts (code page 1251 bytes).
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,10 @@ inline bool text_equal(std::string_view a, std::string_view b) {
 // (Ё, Ukrainian, Belarusian, Serbian and Macedonian letters included).
 char lower_case(char c);
 std::string lower_case(std::string_view text);
+
+// The same as a table indexed by the byte's unsigned value, for a loop that
+// folds many bytes.
+using CaseTable = std::array<unsigned char, 256>;
+const CaseTable& lower_case_table();
 
 }  // namespace zorvan

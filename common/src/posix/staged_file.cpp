@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "posix/descriptors.h"
+#include "posix/system_calls.h"
 
 namespace zorvan {
 
@@ -48,7 +49,7 @@ bool StagedFile::write_all(std::string_view bytes) {
     if (handle_ < 0) return false;
     const int fd = static_cast<int>(handle_);
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t written = system_calls.write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -64,7 +65,7 @@ bool StagedFile::write_all(std::string_view bytes) {
 
 bool StagedFile::sync_and_close() {
     if (handle_ < 0) return false;
-    const bool synced = ::fsync(static_cast<int>(handle_)) == 0;
+    const bool synced = system_calls.fsync(static_cast<int>(handle_)) == 0;
     const bool closed = ::close(static_cast<int>(handle_)) == 0;
     handle_ = -1;
     return synced && closed;

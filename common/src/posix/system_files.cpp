@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "posix/descriptors.h"
+#include "posix/system_calls.h"
 #include "zorvan/line_io.h"
 
 namespace zorvan {
@@ -19,7 +20,7 @@ std::optional<std::string> system_path(const Path& path) {
 }
 
 int open_descriptor(const std::string& path, int flags) {
-    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd = system_calls.open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return -1;
     const int status = fcntl(fd, F_GETFL);
     if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
@@ -70,7 +71,7 @@ bool seek_to(std::FILE* file, std::uint64_t offset) {
 
 bool sync_to_disk(std::FILE* file) {
     // Devices and pipes have no disk to sync to; that is no failure.
-    return fsync(fileno(file)) == 0 || errno == EINVAL || errno == EROFS;
+    return system_calls.fsync(fileno(file)) == 0 || errno == EINVAL || errno == EROFS;
 }
 
 namespace {
@@ -102,7 +103,7 @@ bool names_open_file(const Path& path, std::FILE* file) {
 bool replace_file(const Path& from, const Path& to) {
     const auto source = system_path(from);
     const auto target = system_path(to);
-    return source && target && std::rename(source->c_str(), target->c_str()) == 0 &&
+    return source && target && system_calls.rename(source->c_str(), target->c_str()) == 0 &&
            sync_folder_of(*target);
 }
 

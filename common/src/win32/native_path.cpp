@@ -1,7 +1,5 @@
 #include "zorvan/native_path.h"
 
-#include <windows.h>
-
 #include "zorvan/wide_text.h"
 
 namespace zorvan {
@@ -17,14 +15,7 @@ std::string shown_path(const Path& path) {
 
 // An unpaired surrogate (a name no other program could type) shows as U+FFFD.
 std::string utf8_path(const Path& path) {
-    const std::wstring& wide = path.native();
-    if (wide.empty()) return {};
-    const int size = static_cast<int>(wide.size());
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
-    return utf8;
+    return utf8_text(path.native());
 }
 
 }  // namespace zorvan

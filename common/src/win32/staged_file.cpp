@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "win32/system_calls.h"
 #include "zorvan/line_io.h"
 
 namespace zorvan {
@@ -29,8 +30,8 @@ bool StagedFile::create_new(const Path& path) {
     const std::wstring& name = path.native();
     if (name.find(L'\0') != std::wstring::npos) return false;
     const HANDLE file =
-        CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        system_calls.create_file(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     BY_HANDLE_FILE_INFORMATION info{};
     if (file == INVALID_HANDLE_VALUE) return false;
     if (!GetFileInformationByHandle(file, &info)) {
@@ -49,7 +50,8 @@ bool StagedFile::write_all(std::string_view bytes) {
         const DWORD chunk =
             bytes.size() > 0x40000000 ? 0x40000000 : static_cast<DWORD>(bytes.size());
         DWORD written = 0;
-        if (!WriteFile(as_handle(handle_), bytes.data(), chunk, &written, nullptr) || written == 0)
+        if (!system_calls.write_file(as_handle(handle_), bytes.data(), chunk, &written, nullptr) ||
+            written == 0)
             return false;
         bytes.remove_prefix(written);
     }
@@ -58,7 +60,7 @@ bool StagedFile::write_all(std::string_view bytes) {
 
 bool StagedFile::sync_and_close() {
     if (handle_ == -1) return false;
-    const bool synced = FlushFileBuffers(as_handle(handle_)) != 0;
+    const bool synced = system_calls.flush_file(as_handle(handle_)) != 0;
     const bool closed = CloseHandle(as_handle(handle_)) != 0;
     handle_ = -1;
     return synced && closed;
@@ -90,8 +92,8 @@ bool may_replace(const Path& path) {
     if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
     const HANDLE file =
-        CreateFileW(native.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        system_calls.create_file(native.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     CloseHandle(file);
     return true;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "win32/system_calls.h"
 #include "zorvan/line_io.h"
 
 namespace zorvan {
@@ -28,7 +29,7 @@ bool usable_path(const Path& path) {
 
 std::FILE* open_for_reading(const Path& path) {
     if (!usable_path(path)) return nullptr;
-    std::FILE* file = _wfsopen(path.c_str(), L"rb", _SH_DENYNO);
+    std::FILE* file = system_calls.open_stream(path.c_str(), L"rb", _SH_DENYNO);
     // Device names such as CON or COM1 open too; reading them could wait forever.
     if (file && GetFileType(handle_of(file)) != FILE_TYPE_DISK) {
         std::fclose(file);
@@ -39,7 +40,7 @@ std::FILE* open_for_reading(const Path& path) {
 
 std::FILE* open_for_writing(const Path& path, bool append) {
     if (!usable_path(path)) return nullptr;
-    return _wfsopen(path.c_str(), append ? L"ab" : L"wb", _SH_DENYNO);
+    return system_calls.open_stream(path.c_str(), append ? L"ab" : L"wb", _SH_DENYNO);
 }
 
 bool seek_to(std::FILE* file, std::uint64_t offset) {
@@ -47,7 +48,7 @@ bool seek_to(std::FILE* file, std::uint64_t offset) {
 }
 
 bool sync_to_disk(std::FILE* file) {
-    return _commit(_fileno(file)) == 0;
+    return system_calls.flush_file(handle_of(file)) != 0;
 }
 
 // Write-through: the move returns only when it is on the disk, the folder's
@@ -76,8 +77,8 @@ bool names_open_file(const Path& path, std::FILE* file) {
 
 bool replace_file(const Path& from, const Path& to) {
     if (!usable_path(from) || !usable_path(to)) return false;
-    return MoveFileExW(from.c_str(), to.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return system_calls.move_file(from.c_str(), to.c_str(),
+                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 // file operations.
 #include <filesystem>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,7 @@ class TempFolder {
     void write_lines(std::string_view name, const std::vector<std::string>& lines) const;
     std::string read(std::string_view name) const;  // the file's bytes; empty when missing
     bool exists(std::string_view name) const;
+    std::set<std::string> names() const;  // of everything in the folder
     void make_folder(std::string_view name) const;
 
   private:

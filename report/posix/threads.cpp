@@ -1,7 +1,7 @@
+#include "threads.h"
+
 #include <pthread.h>
 #include <unistd.h>
-
-#include "threads.h"
 
 namespace zorvan::report {
 

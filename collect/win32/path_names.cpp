@@ -1,6 +1,6 @@
-#include <windows.h>
-
 #include "path_names.h"
+
+#include <windows.h>
 
 namespace zorvan::collect {
 

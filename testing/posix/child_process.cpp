@@ -1,4 +1,4 @@
-#include "child_process.h"
+#include "zorvan/testing/child_process.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -17,7 +17,7 @@
 
 extern char** environ;
 
-namespace zorvan::client::testing {
+namespace zorvan::testing {
 
 namespace {
 
@@ -66,7 +66,7 @@ void wait_for(pid_t pid, int give_up_seconds, ChildResult& result) {
 ChildResult run_child(const std::vector<std::string>& argv,
                       const std::vector<std::string>& extra_environment, int give_up_seconds) {
     ChildResult result;
-    zorvan::testing::TempFolder log;
+    TempFolder log;
     const std::filesystem::path error_path = log.fs_path("stderr");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -85,8 +85,8 @@ ChildResult run_child(const std::vector<std::string>& argv,
         return result;
     }
     wait_for(pid, give_up_seconds, result);
-    result.error_output = zorvan::testing::read_bytes(error_path);
+    result.error_output = read_bytes(error_path);
     return result;
 }
 
-}  // namespace zorvan::client::testing
+}  // namespace zorvan::testing

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace zorvan::client::testing {
+namespace zorvan::testing {
 
 struct ChildResult {
     int exit_status = -1;  // -1 when it did not end by itself
@@ -19,4 +19,4 @@ ChildResult run_child(const std::vector<std::string>& argv,
                       const std::vector<std::string>& extra_environment = {},
                       int give_up_seconds = 180);
 
-}  // namespace zorvan::client::testing
+}  // namespace zorvan::testing

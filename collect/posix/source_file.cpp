@@ -1,10 +1,10 @@
+#include "source_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "source_file.h"
 
 namespace zorvan::collect {
 

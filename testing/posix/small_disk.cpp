@@ -1,4 +1,4 @@
-#include "small_disk.h"
+#include "zorvan/testing/small_disk.h"
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace zorvan::client::testing {
+namespace zorvan::testing {
 
 SmallDisk::SmallDisk(std::string folder, std::size_t bytes) : folder_(std::move(folder)) {
     std::error_code ignored;
@@ -37,4 +37,4 @@ bool SmallDisk::fill_up(const std::string& filler, std::size_t leave_free) {
     return close(fd) == 0 && freed;
 }
 
-}  // namespace zorvan::client::testing
+}  // namespace zorvan::testing

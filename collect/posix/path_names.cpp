@@ -1,8 +1,8 @@
+#include "path_names.h"
+
 #include <unistd.h>
 
 #include <string>
-
-#include "path_names.h"
 
 namespace zorvan::collect {
 

@@ -6,6 +6,8 @@
 // characters, then messages of a computer's number and one byte each way.
 // It inherits no other handle. A stalled thread holds only the copier process,
 // which the run ends with TerminateProcess once every other computer is done.
+#include "copiers.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -15,7 +17,6 @@
 #include <vector>
 
 #include "copier.h"
-#include "copiers.h"
 #include "copy_watch.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/record_files.h"

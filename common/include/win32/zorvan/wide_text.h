@@ -1,6 +1,7 @@
 #pragma once
 // Texts for and from the Win32 "W" calls, whose wchar_t holds UTF-16: the one
-// conversion between them and the programs' code page 1251 texts.
+// conversion between them and the programs' code page 1251 texts, and between
+// them and UTF-8 (console lines, utf8_path).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,5 +26,10 @@ inline std::optional<std::string> exact_narrow_text(std::wstring_view text) {
     const std::u16string utf16(text.begin(), text.end());
     return utf16_to_cp1251(utf16);
 }
+
+// UTF-8 to UTF-16 and back, through the system's own conversion: a malformed
+// sequence or an unpaired surrogate becomes U+FFFD.
+std::wstring wide_text_of_utf8(std::string_view utf8);
+std::string utf8_text(std::wstring_view text);
 
 }  // namespace zorvan

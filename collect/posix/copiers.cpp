@@ -3,6 +3,8 @@
 // sleep (a hung NFS, CIFS or FUSE mount) ends only when its file system
 // answers, so the run never waits for it; SIGCHLD is ignored, and the system
 // reaps every child whenever it ends.
+#include "copiers.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,7 +13,6 @@
 #include <cerrno>
 
 #include "copier.h"
-#include "copiers.h"
 #include "copy_watch.h"
 
 namespace zorvan::collect {

@@ -1,7 +1,7 @@
+#include "threads.h"
+
 #include <process.h>
 #include <windows.h>
-
-#include "threads.h"
 
 namespace zorvan::report {
 

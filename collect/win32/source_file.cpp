@@ -1,6 +1,6 @@
-#include <windows.h>
-
 #include "source_file.h"
+
+#include <windows.h>
 
 namespace zorvan::collect {
 

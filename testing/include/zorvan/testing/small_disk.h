@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-namespace zorvan::client::testing {
+namespace zorvan::testing {
 
 class SmallDisk {
   public:
@@ -23,4 +23,4 @@ class SmallDisk {
     bool mounted_ = false;
 };
 
-}  // namespace zorvan::client::testing
+}  // namespace zorvan::testing
