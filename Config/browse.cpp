@@ -1,10 +1,10 @@
 // Browse (Комманда1's Click): the first path from the Open-file dialog, and the
 // second path derived from it by replacing one character.
-#include "browse.h"
+#include "Config/browse.h"
 
 #include <string>
 
-#include "form1.h"
+#include "Config/form1.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/native_path.h"
 #include "zorvan/numbers.h"

@@ -1,5 +1,5 @@
 // Форма1's controls, their places in twips, the focus order and the event wiring.
-#include "form1.h"
+#include "Config/form1.h"
 
 #include "zorvan/cp1251.h"
 

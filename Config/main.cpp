@@ -1,5 +1,5 @@
 // Zorvan-Configuration: the catalogue editor.
-#include "form1.h"
+#include "Config/form1.h"
 #include "forms/run.h"
 #include "zorvan/program_folder.h"
 

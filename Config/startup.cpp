@@ -2,7 +2,7 @@
 // and the two files the editor appends to for as long as it runs.
 #include <new>
 
-#include "form1.h"
+#include "Config/form1.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_lookup.h"
 #include "zorvan/file_messages.h"

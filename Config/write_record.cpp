@@ -2,7 +2,7 @@
 // games list and of the scan list, and into the records list.
 #include <string>
 
-#include "form1.h"
+#include "Config/form1.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/native_path.h"
 #include "zorvan/text_rules.h"
@@ -24,7 +24,7 @@ void Форма1::Комманда2_Click() {
     if (zorvan::text_equal(path1.text(), path2.text())) path2.set_text("");
 
     const zorvan::ScanEntry record{GName.text(), path1.text(), path2.text()};
-    if (!append_record(record)) return;
+    if (!save_record_or_warn(record)) return;
     list.add_item(record.game_name);
     GName.set_text("");
     path1.set_text("");
@@ -52,8 +52,8 @@ bool Форма1::record_is_storable() {
     return true;
 }
 
-// Both lists hold the record, or neither does.
-bool Форма1::append_record(const zorvan::ScanEntry& record) {
+// Both lists hold the record, or neither does and a message names the list that failed.
+bool Форма1::save_record_or_warn(const zorvan::ScanEntry& record) {
     const zorvan::AppendedList* failed = zorvan::append_record(games_list_, scan_list_, record);
     if (!failed) return true;
     show_critical(zorvan::cp1251("Не удалось записать в файл\r\n") +

@@ -1,11 +1,9 @@
 #include "findings_file.h"
 
-#include "zorvan/line_io.h"
-
 namespace zorvan::client {
 
 bool FindingsFile::add(std::string_view game_name) {
-    return file_.write(game_name) && file_.write(kLineEnd);
+    return file_.write_line(game_name);
 }
 
 }  // namespace zorvan::client

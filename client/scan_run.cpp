@@ -17,7 +17,7 @@ constexpr std::string_view kTitle = "Zorvan-Client";
 // its end, like findings that cannot all be stored (a full disk), ends the
 // run with the old findings file kept: what was found so far is not the
 // computer's whole findings.
-ExitStatus scan_entries(LineReader& scan_list, FindingsFile& findings) {
+ExitStatus write_found_games(LineReader& scan_list, FindingsFile& findings) {
     ExitStatus status = kNormalEnd;
     ScanEntry entry;
     ScanEntryRead read = read_scan_entry(scan_list, entry);
@@ -51,7 +51,7 @@ ExitStatus scan_run(forms::MessageBox& message_box, forms::Beep& beep, const Run
     if (!scan_list.open(scan_list_path)) return kFailed;
     FindingsFile findings(findings_path);
     if (!findings.open()) return kFailed;
-    return scan_entries(scan_list, findings);
+    return write_found_games(scan_list, findings);
 }
 
 }  // namespace zorvan::client

@@ -9,7 +9,7 @@ namespace zorvan::client {
 
 // What a run is given from outside: where it lives, its command line, the clock.
 struct RunSetting {
-    zorvan::Path program_folder;  // no trailing separator
+    zorvan::Path program_folder;  // as program_folder() gives it: a root keeps its separator
     std::string argument_text;    // "start" runs at any hour
     int hour = -1;                // the local hour, 0 to 23
 };

@@ -71,3 +71,18 @@ function(zorvan_desktop_identity target name icon)
     INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/forms/fltk)
   target_sources(${target} PRIVATE ${source})
 endfunction()
+
+# zorvan_window_program(<name> LOGIC <library> DESCRIPTION <text>)
+# A program with windows, <name>: the folder's main.cpp over its window logic
+# <library> and the window backend, a zorvan_program with the icon
+# package/icons/<name>.ico, which on Linux its windows show too.
+function(zorvan_window_program name)
+  cmake_parse_arguments(ARG "" "LOGIC;DESCRIPTION" "" ${ARGN})
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LOGIC} zorvan_forms_backend)
+  set(icon ${PROJECT_SOURCE_DIR}/package/icons/${name}.ico)
+  zorvan_program(${name} ${name} DESCRIPTION "${ARG_DESCRIPTION}" ICON ${icon})
+  if(NOT WIN32)
+    zorvan_desktop_identity(${name} ${name} ${icon})
+  endif()
+endfunction()

@@ -17,10 +17,7 @@ namespace zorvan::collect {
 
 namespace {
 
-int refuse(const std::string& message) {
-    print_error_line("Zorvan-Collect: " + message);
-    return 1;
-}
+constexpr std::string_view kProgram = "Zorvan-Collect";
 
 // A file of our own made and thrown away again: whether the copies can be
 // written beside the program at all.
@@ -48,12 +45,12 @@ int collect(const Request& request) {
     const Path folder = program_folder();
     const std::vector<CopyJob> jobs = jobs_of(request, folder);
     if (const CopyJob* job = own_source(jobs, folder))
-        return refuse("источник компьютера " + std::to_string(job->computer) + " " +
-                      utf8_path(job->source) +
-                      " — файл в папке самой программы, он был бы своей "
-                      "же копией");
+        return refuse(kProgram, "источник компьютера " + std::to_string(job->computer) + " " +
+                                    utf8_path(job->source) +
+                                    " — файл в папке самой программы, он был бы своей "
+                                    "же копией");
     if (!folder_takes_files(folder))
-        return refuse("не удалось записать в папку программы " + utf8_path(folder));
+        return refuse(kProgram, "не удалось записать в папку программы " + utf8_path(folder));
 
     const std::vector<Outcome> outcomes = run_copiers(jobs, request.timeout);
     std::vector<ComputerResult> results;
@@ -72,6 +69,7 @@ int main(int argc, char** argv) {
     const std::vector<NativeText> arguments = native_arguments(argc, argv);
     if (const std::optional<int> status = run_as_copier(arguments)) return *status;
     const auto request = read_request(arguments);
-    if (const auto* problem = std::get_if<std::string>(&request)) return refuse(*problem);
+    if (const auto* problem = std::get_if<std::string>(&request))
+        return zorvan::refuse(kProgram, *problem);
     return collect(std::get<Request>(request));
 }

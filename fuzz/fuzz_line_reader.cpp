@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "temp_file.h"
-#include "zorvan/line_io.h"
+#include "zorvan/line_reader.h"
+#include "zorvan/line_writer.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void check_round_trip(const std::string& bytes) {
     const Lines lines = lines_without_cr(bytes);
     zorvan::LineWriter writer;
     if (!writer.open(path, zorvan::LineWriter::Mode::Write)) std::abort();
-    for (const std::string& line : lines) writer.write(line);
+    for (const std::string& line : lines) writer.write_line(line);
     if (!writer.close()) std::abort();
     if (reader_lines(path) != lines) std::abort();
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "temp_file.h"
-#include "zorvan/line_io.h"
+#include "zorvan/line_reader.h"
 #include "zorvan/line_search.h"
 #include "zorvan/text_rules.h"
 

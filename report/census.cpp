@@ -25,17 +25,17 @@ std::vector<std::size_t> order_by_share(const std::vector<GameCount>& games) {
 }
 
 GameCount game_count(std::string_view name, const ComputerSet& computers) {
-    return GameCount{std::string(name), computers, computers.count()};
+    return GameCount{name, computers, computers.count()};
 }
 
 }  // namespace
 
-CensusCounter::CensusCounter(const std::vector<std::string>& games_list, int computer_count)
+CensusCounter::CensusCounter(std::span<const std::string_view> games_list, int computer_count)
     : computer_count_(computer_count),
       computers_(static_cast<std::size_t>(computer_count) + 1),
-      game_names_(games_list.size()) {
+      game_names_(std::make_shared<NameIndex>(games_list.size())) {
     row_names_.reserve(games_list.size());
-    for (const std::string& name : games_list) row_names_.push_back(game_names_.add(name).first);
+    for (std::string_view name : games_list) row_names_.push_back(game_names_->add(name).first);
     games_of_computer_.resize(computers_.size());
     strays_of_computer_.resize(computers_.size());
 }
@@ -43,22 +43,19 @@ CensusCounter::CensusCounter(const std::vector<std::string>& games_list, int com
 void CensusCounter::add_computer(int computer, std::int64_t modified) {
     computers_[computer].present = true;
     computers_[computer].modified = modified;
-    games_of_computer_[computer].assign((game_names_.size() + 63) / 64, 0);
+    games_of_computer_[computer].assign((game_names_->size() + 63) / 64, 0);
 }
 
 void CensusCounter::add_line(int computer, std::string_view name) {
-    count_name(computer, name, game_names_.find(name));
+    count_name(computer, name, game_names_->find(name));
 }
 
 void CensusCounter::add_lines(int computer, std::string_view lines) {
-    std::string_view names[NameIndex::kBatch];
-    std::size_t games[NameIndex::kBatch];
-    while (!lines.empty()) {
-        std::size_t count = 0;
-        while (count < NameIndex::kBatch && !lines.empty()) names[count++] = take_line(lines);
-        game_names_.find_each({names, count}, games);
-        for (std::size_t i = 0; i < count; ++i) count_name(computer, names[i], games[i]);
-    }
+    std::vector<std::string_view> names;
+    split_lines(lines, names);
+    std::vector<std::size_t> games(names.size());
+    game_names_->find_each(names, games.data());
+    for (std::size_t i = 0; i < names.size(); ++i) count_name(computer, names[i], games[i]);
 }
 
 void CensusCounter::count_name(int computer, std::string_view name, std::size_t game) {
@@ -79,26 +76,27 @@ void CensusCounter::mark_game(int computer, std::size_t game) {
 
 // Names in order of first sight: by computer, then by line.
 void CensusCounter::gather_strays(Census& census) const {
-    NameIndex names;
+    const auto names = std::make_shared<NameIndex>();
     std::vector<ComputerSet> computers;
     for (std::size_t computer = 1; computer < strays_of_computer_.size(); ++computer) {
         const NameIndex& strays = strays_of_computer_[computer];
         for (std::size_t i = 0; i < strays.size(); ++i) {
-            const auto [stray, added] = names.add(strays.name(i));
+            const auto [stray, added] = names->add(strays.name(i));
             if (added) computers.emplace_back();
             computers[stray].add(static_cast<int>(computer));
         }
     }
-    for (std::size_t stray = 0; stray < names.size(); ++stray)
-        census.strays.push_back(game_count(names.name(stray), computers[stray]));
+    for (std::size_t stray = 0; stray < names->size(); ++stray)
+        census.strays.push_back(game_count(names->name(stray), computers[stray]));
+    census.name_texts.push_back(names);
 }
 
 // Turns the computers' rows of game bits into each game's set of computers,
 // one set bit at a time; the games are shared out among threads in runs of
 // whole words, so no two threads touch one game.
 std::vector<ComputerSet> CensusCounter::computers_of_games() const {
-    std::vector<ComputerSet> computers(game_names_.size());
-    const std::size_t words = (game_names_.size() + 63) / 64;
+    std::vector<ComputerSet> computers(game_names_->size());
+    const std::size_t words = (game_names_->size() + 63) / 64;
     const std::size_t workers = worker_count(words);
     run_in_parallel(workers, [&](std::size_t worker) {
         const std::size_t first = words * worker / workers, end = words * (worker + 1) / workers;
@@ -118,9 +116,16 @@ Census CensusCounter::finish(std::int64_t made_at) {
     census.made_at = made_at;
     census.computer_count = computer_count_;
     const std::vector<ComputerSet> computers = computers_of_games();
-    census.games.reserve(row_names_.size());
-    for (std::size_t game : row_names_)
-        census.games.push_back(game_count(game_names_.name(game), computers[game]));
+    census.games.resize(row_names_.size());
+    const std::size_t rows = row_names_.size(), workers = worker_count(rows / 4096 + 1);
+    run_in_parallel(workers, [&](std::size_t worker) {
+        for (std::size_t row = rows * worker / workers; row < rows * (worker + 1) / workers;
+             ++row) {
+            const std::size_t game = row_names_[row];
+            census.games[row] = game_count(game_names_->name(game), computers[game]);
+        }
+    });
+    census.name_texts.push_back(game_names_);
     census.by_share = order_by_share(census.games);
     gather_strays(census);
     census.computers = computers_;

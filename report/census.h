@@ -5,6 +5,8 @@
 // page 1251) and are matched exactly, as the search by name matches them.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +17,7 @@
 namespace zorvan::report {
 
 struct GameCount {
-    std::string name;
+    std::string_view name;  // held by the census's name_texts
     ComputerSet computers;  // each computer once, however many lines name it
     int count = 0;          // computers in `computers`
     // In percent, as share_percent() gives them: of the room, and of the
@@ -43,6 +45,9 @@ struct Census {
     std::vector<std::size_t> by_share;
     std::vector<ComputerState> computers;  // index 1 to computer_count; index 0 unused
     std::vector<GameCount> strays;         // names no game of the list has, in order of first sight
+    // The texts the games' and the strays' names are seen in, kept with them
+    // (and shared by copies of the census) rather than copied name by name.
+    std::vector<std::shared_ptr<const NameIndex>> name_texts;
 
     int missing() const { return computer_count - reported; }
 };
@@ -54,10 +59,11 @@ inline constexpr std::int64_t kClockAheadAfterSeconds = 60 * 60;
 
 // Gathers the census one findings line at a time, so a room is never held in
 // memory whole. Different computers may be added from different threads at
-// once; each computer's calls come from one thread, and finish() after all.
+// once; each computer's calls come from one thread, and finish(), once, after all.
 class CensusCounter {
   public:
-    CensusCounter(const std::vector<std::string>& games_list, int computer_count);
+    // `games_list`: its lines, read only while the counter is made.
+    CensusCounter(std::span<const std::string_view> games_list, int computer_count);
     CensusCounter(const CensusCounter&) = delete;
     CensusCounter& operator=(const CensusCounter&) = delete;
 
@@ -65,8 +71,8 @@ class CensusCounter {
     void add_computer(int computer, std::int64_t modified);
     // One line of that computer's findings file.
     void add_line(int computer, std::string_view name);
-    // A run of whole lines of it (see zorvan/line_blocks.h), looked up a
-    // batch at a time.
+    // A run of whole lines of it (see zorvan/line_blocks.h), looked up all
+    // together.
     void add_lines(int computer, std::string_view lines);
     // `made_at`: the report's own clock, seconds since 1970.
     Census finish(std::int64_t made_at);
@@ -84,7 +90,7 @@ class CensusCounter {
     int computer_count_;
     std::vector<ComputerState> computers_;
     // A games-list name once however often it stands there.
-    NameIndex game_names_;
+    std::shared_ptr<NameIndex> game_names_;
     // Per computer one bit per game name: the row of the computer being read
     // stays in the processor's cache however long the games list is.
     std::vector<std::vector<std::uint64_t>> games_of_computer_;

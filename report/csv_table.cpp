@@ -1,5 +1,6 @@
 #include "csv_table.h"
 
+#include <memory>
 #include <vector>
 
 #include "local_time.h"
@@ -55,44 +56,69 @@ class ComputerCells {
     std::vector<std::size_t> digit_at_;  // index: computer number
 };
 
-void game_row(TextSink& csv, const GameCount& game, const Census& census,
+void game_row(std::string& csv, const GameCount& game, const Census& census,
               const ComputerCells& cells, std::string_view note) {
-    std::string row = csv_field(cp1251_to_utf8(game.name));
-    cells.append(row, game.computers, census.computer_count);
-    append_field(row, plain_number_text(game.count));
-    append_field(row, plain_number_text(game.share_of_room));
-    append_field(row, note);
-    row += kRowEnd;
-    csv.write(row);
+    thread_local std::string utf8;  // kept from name to name
+    cp1251_to_utf8(game.name, utf8);
+    append_csv_field(csv, utf8);
+    cells.append(csv, game.computers, census.computer_count);
+    append_field(csv, plain_number_text(game.count));
+    append_field(csv, plain_number_text(game.share_of_room));
+    append_field(csv, note);
+    csv += kRowEnd;
 }
 
 }  // namespace
 
 std::string csv_field(std::string_view utf8) {
     std::string field;
-    if (!utf8.empty() && std::string_view("=+-@\t\r").find(utf8.front()) != std::string_view::npos)
-        field += '\'';
-    field += utf8;
-    if (field.find_first_of(";\"\r\n") == std::string::npos) return field;
-    std::string quoted = "\"";
-    for (char c : field) {
-        if (c == '"') quoted += '"';
-        quoted += c;
+    append_csv_field(field, utf8);
+    return field;
+}
+
+void append_csv_field(std::string& out, std::string_view utf8) {
+    const bool formula =
+        !utf8.empty() && std::string_view("=+-@\t\r").find(utf8.front()) != std::string_view::npos;
+    const bool quoted = utf8.find_first_of(";\"\r\n") != std::string_view::npos;
+    if (quoted) out += '"';
+    if (formula) out += '\'';
+    if (!quoted) {
+        out += utf8;
+        return;
     }
-    return quoted + "\"";
+    for (char c : utf8) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+// The computers' blank cells are made once and shared by the threads.
+SlicedText census_csv_text(const Census& census, TextSink& csv) {
+    const auto cells = std::make_shared<const ComputerCells>(census);
+    SlicedText table;
+    table.out = &csv;
+    table.runs.push_back(RowRun{1, [&census](std::size_t, std::string& csv) {
+                                    csv += kByteOrderMark;
+                                    csv += csv_field(census_made_text(census.made_at));
+                                    csv += kRowEnd;
+                                    csv += header_row(census.computer_count);
+                                    csv += kRowEnd;
+                                }});
+    table.runs.push_back(
+        RowRun{census.games.size(), [&census, cells](std::size_t game, std::string& csv) {
+                   game_row(csv, census.games[game], census, *cells, "");
+               }});
+    table.runs.push_back(
+        RowRun{census.strays.size(), [&census, cells](std::size_t stray, std::string& csv) {
+                   game_row(csv, census.strays[stray], census, *cells, kNotInList);
+               }});
+    return table;
 }
 
 void census_csv(const Census& census, TextSink& csv) {
-    csv.write(kByteOrderMark);
-    csv.write(csv_field(census_made_text(census.made_at)));
-    csv.write(kRowEnd);
-    csv.write(header_row(census.computer_count));
-    csv.write(kRowEnd);
-    const ComputerCells cells(census);
-    write_sliced_rows(csv, census.games.size(), [&](std::size_t game, TextSink& slice) {
-        game_row(slice, census.games[game], census, cells, "");
-    });
-    for (const GameCount& stray : census.strays) game_row(csv, stray, census, cells, kNotInList);
+    const SlicedText table = census_csv_text(census, csv);
+    write_sliced_texts({&table, 1});
 }
 
 }  // namespace zorvan::report

@@ -10,15 +10,21 @@
 #include <string_view>
 
 #include "census.h"
+#include "sliced_rows.h"
 #include "text_sink.h"
 
 namespace zorvan::report {
 
 void census_csv(const Census& census, TextSink& csv);
+// The table as parts to be made beside other texts (see sliced_rows.h); it
+// reads the census, which must outlive it.
+SlicedText census_csv_text(const Census& census, TextSink& csv);
 
 // One field from UTF-8 text: quoted (quotes doubled) when it holds ";", a
 // quote or a line break; a leading "=", "+", "-", "@", TAB or CR gets an
 // apostrophe before it, so that no spreadsheet takes the cell for a formula.
 std::string csv_field(std::string_view utf8);
+// The same appended to `out`.
+void append_csv_field(std::string& out, std::string_view utf8);
 
 }  // namespace zorvan::report

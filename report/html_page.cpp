@@ -1,5 +1,9 @@
 #include "html_page.h"
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 #include "local_time.h"
 #include "sliced_rows.h"
 #include "table_row.h"
@@ -45,9 +49,9 @@ std::string table_head(std::initializer_list<std::string_view> headings) {
 
 constexpr std::string_view kTableEnd = "</tbody>\n</table>\n";
 
-void summary(TextSink& html, const Census& census) {
-    html.write("<h1>Перепись игр</h1>\n<p>" + census_made_text(census.made_at) + "</p>\n");
-    html.write("<table class=\"summary\">\n");
+void summary(std::string& html, const Census& census) {
+    html += "<h1>Перепись игр</h1>\n<p>" + census_made_text(census.made_at) + "</p>\n";
+    html += "<table class=\"summary\">\n";
     TableRow row(html);
     const auto line = [&row](std::string_view label, std::int64_t value) {
         row.cell(label).number_cell(value).end();
@@ -58,25 +62,24 @@ void summary(TextSink& html, const Census& census) {
     line("Старые данные", census.stale);
     line("Время компьютера впереди", census.clock_ahead);
     line("Игр в списке", static_cast<std::int64_t>(census.games.size()));
-    html.write("</table>\n");
+    html += "</table>\n";
 }
 
-void games_by_share(TextSink& html, const Census& census) {
-    html.write("<h2>Игры по числу компьютеров</h2>\n");
-    html.write(
-        table_head({"Игра", "Компьютеров", "Доля класса", "", "Доля приславших", "Компьютеры"}));
-    write_sliced_rows(html, census.by_share.size(), [&census](std::size_t place, TextSink& slice) {
-        const GameCount& game = census.games[census.by_share[place]];
-        TableRow(slice)
-            .name_cell(game.name)
-            .count_cell(game.count, census.computer_count)
-            .percent_cell(game.share_of_room)
-            .bar_cell(game.share_of_room)
-            .percent_cell(game.share_of_reported)
-            .ranges_cell(game.computers)
-            .end();
-    });
-    html.write(kTableEnd);
+void by_share_head(std::string& html) {
+    html += "<h2>Игры по числу компьютеров</h2>\n";
+    html += table_head({"Игра", "Компьютеров", "Доля класса", "", "Доля приславших", "Компьютеры"});
+}
+
+void by_share_row(std::string& html, const Census& census, std::size_t place) {
+    const GameCount& game = census.games[census.by_share[place]];
+    TableRow(html)
+        .name_cell(game.name)
+        .count_cell(game.count, census.computer_count)
+        .percent_cell(game.share_of_room)
+        .bar_cell(game.share_of_room)
+        .percent_cell(game.share_of_reported)
+        .ranges_cell(game.computers)
+        .end();
 }
 
 std::string_view state_html(const ComputerState& computer) {
@@ -104,103 +107,104 @@ bool to_check(const ComputerState& computer) {
     return !computer.present || computer.stale || computer.clock_ahead;
 }
 
-void computers_to_check(TextSink& html, const Census& census) {
-    html.write("<h2>Компьютеры, которые надо проверить</h2>\n");
+void computers_to_check(std::string& html, const Census& census) {
+    html += "<h2>Компьютеры, которые надо проверить</h2>\n";
     if (census.missing() == 0 && census.stale == 0 && census.clock_ahead == 0) {
-        html.write("<p>Нет: все компьютеры прислали свежие данные.</p>\n");
+        html += "<p>Нет: все компьютеры прислали свежие данные.</p>\n";
         return;
     }
-    html.write(computer_table_head());
+    html += computer_table_head();
     TableRow row(html);
     for (int i = 1; i <= census.computer_count; ++i) {
         const ComputerState& computer = census.computers[i];
         if (to_check(computer)) computer_row(row, i, computer);
     }
-    html.write(kTableEnd);
+    html += kTableEnd;
 }
 
-void strays(TextSink& html, const Census& census) {
+void strays_head(std::string& html, const Census& census) {
     if (census.strays.empty()) return;
-    html.write(
+    html +=
         "<h2>Названия из файлов данных, которых нет в списке игр</h2>\n"
-        "<p>Такая игра переименована или вписана в файл данных вручную.</p>\n");
-    html.write(table_head({"Название", "Компьютеров", "Компьютеры"}));
-    TableRow row(html);
-    for (const GameCount& stray : census.strays)
-        row.name_cell(stray.name).number_cell(stray.count).ranges_cell(stray.computers).end();
-    html.write(kTableEnd);
+        "<p>Такая игра переименована или вписана в файл данных вручную.</p>\n";
+    html += table_head({"Название", "Компьютеров", "Компьютеры"});
 }
 
-void all_computers(TextSink& html, const Census& census) {
+void stray_row(std::string& html, const GameCount& stray) {
+    TableRow(html)
+        .name_cell(stray.name)
+        .number_cell(stray.count)
+        .ranges_cell(stray.computers)
+        .end();
+}
+
+void all_computers(std::string& html, const Census& census) {
     if (census.computer_count == 0) return;
-    html.write("<h2>Все компьютеры</h2>\n");
-    html.write(computer_table_head());
+    html += "<h2>Все компьютеры</h2>\n";
+    html += computer_table_head();
     TableRow row(html);
     for (int i = 1; i <= census.computer_count; ++i) computer_row(row, i, census.computers[i]);
-    html.write(kTableEnd);
+    html += kTableEnd;
 }
 
-void games_in_list_order(TextSink& html, const Census& census) {
-    html.write("<h2>Игры в порядке списка</h2>\n");
-    html.write(table_head({"№", "Игра", "Компьютеров", "Доля класса"}));
-    write_sliced_rows(html, census.games.size(), [&census](std::size_t index, TextSink& slice) {
-        const GameCount& game = census.games[index];
-        TableRow(slice)
-            .number_cell(static_cast<std::int64_t>(index) + 1)
-            .name_cell(game.name)
-            .count_cell(game.count, census.computer_count)
-            .percent_cell(game.share_of_room)
-            .end();
-    });
-    html.write(kTableEnd);
+void list_order_head(std::string& html) {
+    html += "<h2>Игры в порядке списка</h2>\n";
+    html += table_head({"№", "Игра", "Компьютеров", "Доля класса"});
+}
+
+void list_order_row(std::string& html, const Census& census, std::size_t index) {
+    const GameCount& game = census.games[index];
+    TableRow(html)
+        .number_cell(static_cast<std::int64_t>(index) + 1)
+        .name_cell(game.name)
+        .count_cell(game.count, census.computer_count)
+        .percent_cell(game.share_of_room)
+        .end();
 }
 
 }  // namespace
 
-std::string html_escape(std::string_view utf8) {
-    std::string out;
-    append_html_escaped(out, utf8);
-    return out;
-}
-
-void append_html_escaped(std::string& out, std::string_view utf8) {
-    out.reserve(out.size() + utf8.size());
-    for (char c : utf8) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-                    out += "\xEF\xBF\xBD";  // U+FFFD
-                } else {
-                    out += c;
-                }
-        }
-    }
+SlicedText census_page_text(const Census& census, TextSink& html) {
+    const auto part = [&census](void (*write)(std::string&, const Census&)) {
+        return RowRun{1, [&census, write](std::size_t, std::string& html) { write(html, census); }};
+    };
+    SlicedText page;
+    page.out = &html;
+    page.runs.push_back(part([](std::string& html, const Census& census) {
+        html += kHead;
+        summary(html, census);
+        by_share_head(html);
+    }));
+    page.runs.push_back(RowRun{
+        census.by_share.size(),
+        [&census](std::size_t place, std::string& html) { by_share_row(html, census, place); }});
+    page.runs.push_back(part([](std::string& html, const Census& census) {
+        html += kTableEnd;
+        computers_to_check(html, census);
+        strays_head(html, census);
+    }));
+    page.runs.push_back(
+        RowRun{census.strays.size(), [&census](std::size_t stray, std::string& html) {
+                   stray_row(html, census.strays[stray]);
+               }});
+    page.runs.push_back(part([](std::string& html, const Census& census) {
+        if (!census.strays.empty()) html += kTableEnd;
+        all_computers(html, census);
+        list_order_head(html);
+    }));
+    page.runs.push_back(RowRun{
+        census.games.size(),
+        [&census](std::size_t index, std::string& html) { list_order_row(html, census, index); }});
+    page.runs.push_back(RowRun{1, [](std::size_t, std::string& html) {
+                                   html += kTableEnd;
+                                   html += "</body>\n</html>\n";
+                               }});
+    return page;
 }
 
 void census_page(const Census& census, TextSink& html) {
-    html.write(kHead);
-    summary(html, census);
-    games_by_share(html, census);
-    computers_to_check(html, census);
-    strays(html, census);
-    all_computers(html, census);
-    games_in_list_order(html, census);
-    html.write("</body>\n</html>\n");
+    const SlicedText page = census_page_text(census, html);
+    write_sliced_texts({&page, 1});
 }
 
 }  // namespace zorvan::report

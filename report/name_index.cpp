@@ -87,25 +87,37 @@ std::size_t NameIndex::find(std::string_view name) const {
     return found_number(position(name, hash_of(name)));
 }
 
-// Three rounds of prefetches, each on what the last one brought: the entry,
-// the start of the name it points to, the name's first bytes.
+// A pipeline over the names, each stage a few names behind the one before and
+// working on what that one asked for: the entry, the start of the name it
+// points to, the name's first bytes, the comparison.
 void NameIndex::find_each(std::span<const std::string_view> names, std::size_t* numbers) const {
+    constexpr std::size_t kAhead = 8;  // names between one stage and the next
+    constexpr std::size_t kHeld = 32;  // hashes held: more than the pipeline's length
+    static_assert(kHeld > 3 * kAhead && (kHeld & (kHeld - 1)) == 0);
+    std::uint64_t hashes[kHeld];
     const std::size_t mask = entries_.size() - 1;
-    std::uint64_t hashes[kBatch];
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        hashes[i] = hash_of(names[i]);
-        __builtin_prefetch(&entries_[hashes[i] & mask]);
+    const auto entry_of = [&](std::size_t i) -> const Entry& {
+        return entries_[hashes[i % kHeld] & mask];
+    };
+    const std::size_t count = names.size();
+    for (std::size_t i = 0; i < count + 3 * kAhead; ++i) {
+        if (i < count) {
+            hashes[i % kHeld] = hash_of(names[i]);
+            __builtin_prefetch(&entry_of(i));
+        }
+        if (i >= kAhead && i - kAhead < count) {
+            const Entry& entry = entry_of(i - kAhead);
+            if (entry.number != 0) __builtin_prefetch(&starts_[entry.number - 1]);
+        }
+        if (i >= 2 * kAhead && i - 2 * kAhead < count) {
+            const Entry& entry = entry_of(i - 2 * kAhead);
+            if (entry.number != 0) __builtin_prefetch(text_.data() + starts_[entry.number - 1]);
+        }
+        if (i >= 3 * kAhead && i - 3 * kAhead < count) {
+            const std::size_t found = i - 3 * kAhead;
+            numbers[found] = found_number(position(names[found], hashes[found % kHeld]));
+        }
     }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const Entry& entry = entries_[hashes[i] & mask];
-        if (entry.number != 0) __builtin_prefetch(&starts_[entry.number - 1]);
-    }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const Entry& entry = entries_[hashes[i] & mask];
-        if (entry.number != 0) __builtin_prefetch(text_.data() + starts_[entry.number - 1]);
-    }
-    for (std::size_t i = 0; i < names.size(); ++i)
-        numbers[i] = found_number(position(names[i], hashes[i]));
 }
 
 std::pair<std::size_t, bool> NameIndex::add(std::string_view name) {

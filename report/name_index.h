@@ -21,10 +21,9 @@ class NameIndex {
 
     // The name's number, or kNone.
     std::size_t find(std::string_view name) const;
-    // Each name's number (or kNone) into `numbers`, for at most kBatch names:
-    // the memory every look-up reads is asked for ahead, so that the waits of
-    // a batch overlap instead of following one another.
-    static constexpr std::size_t kBatch = 32;
+    // Each name's number (or kNone) into `numbers`, as many as there are
+    // names: the memory each look-up reads is asked for a few names ahead, so
+    // that the waits overlap instead of following one another.
     void find_each(std::span<const std::string_view> names, std::size_t* numbers) const;
     // The name's number and whether it was added now.
     std::pair<std::size_t, bool> add(std::string_view name);

@@ -8,7 +8,8 @@
 namespace zorvan::report {
 
 // How many threads are worth starting for `tasks` tasks of like size: no more
-// than the tasks, the processors and eight (past that the disk decides).
+// than the tasks, the processors and eight (past that the disk and the memory
+// decide: on a 15-core machine more threads read and write no faster).
 std::size_t worker_count(std::size_t tasks);
 
 // Runs job(0) ... job(count - 1), each on a thread of its own (on the calling

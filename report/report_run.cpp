@@ -6,7 +6,7 @@
 #include "csv_table.h"
 #include "html_page.h"
 #include "parallel.h"
-#include "replace_files.h"
+#include "replaced_report.h"
 #include "room.h"
 #include "zorvan/console.h"
 #include "zorvan/native_path.h"
@@ -16,9 +16,9 @@ namespace zorvan::report {
 
 namespace {
 
-int refuse_write(const StagedReport& file) {
-    return refuse("не удалось записать " + utf8_path(file.path()) +
-                  "; прежние файлы отчёта оставлены как были");
+int refuse_write(const ReplacedReport& file) {
+    return refuse(kProgram, "не удалось записать " + utf8_path(file.path()) +
+                                "; прежние файлы отчёта оставлены как были");
 }
 
 std::int64_t now_seconds() {
@@ -28,35 +28,32 @@ std::int64_t now_seconds() {
 
 }  // namespace
 
-int refuse(const std::string& message) {
-    print_error_line("Zorvan-Report: " + message);
-    return 1;
-}
-
 int make_report(const zorvan::Path& folder, int computer_count) {
     const RoomReading room = read_room(folder, computer_count, now_seconds());
     if (room.problem == RoomReading::Problem::NoGamesList)
-        return refuse("нет файла со списком игр " + utf8_path(room.path));
+        return refuse(kProgram, "нет файла со списком игр " + utf8_path(room.path));
     if (room.problem == RoomReading::Problem::Unreadable)
-        return refuse("не удалось прочитать " + utf8_path(room.path));
+        return refuse(kProgram, "не удалось прочитать " + utf8_path(room.path));
 
     const Census& census = *room.census;
-    StagedReport page(data_file_path(folder, "census.html"));
-    StagedReport table(data_file_path(folder, "census.csv"));
-    for (StagedReport* file : {&page, &table})
+    ReplacedReport page(data_file_path(folder, "census.html"));
+    ReplacedReport table(data_file_path(folder, "census.csv"));
+    for (ReplacedReport* file : {&page, &table})
         if (!file->open()) return refuse_write(*file);
     // The page and the table side by side: each only reads the census.
-    run_in_parallel(2, [&](std::size_t job) {
-        if (job == 0) {
-            census_page(census, page);
-        } else {
-            census_csv(census, table);
-        }
-    });
-    for (StagedReport* file : {&page, &table})
-        if (!file->finish()) return refuse_write(*file);
-    for (StagedReport* file : {&page, &table})
-        if (!file->put_in_place()) return refuse_write(*file);
+    const SlicedText texts[] = {census_page_text(census, page), census_csv_text(census, table)};
+    write_sliced_texts(texts);
+    // Both synced at once: the disk may take the two together.
+    bool finished[2] = {};
+    run_in_parallel(
+        2, [&](std::size_t file) { finished[file] = (file == 0 ? page : table).finish(); });
+    if (!finished[0]) return refuse_write(page);
+    if (!finished[1]) return refuse_write(table);
+    if (!page.put_in_place()) return refuse_write(page);
+    // The page is new by now: the message must not say both are as they were.
+    if (!table.put_in_place())
+        return refuse(kProgram, "не удалось записать " + utf8_path(table.path()) +
+                                    "; страница отчёта уже новая, таблица осталась прежней");
     print_line(utf8_path(page.path()));
     print_line(utf8_path(table.path()));
     return 0;

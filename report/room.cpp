@@ -1,5 +1,6 @@
 #include "room.h"
 
+#include <string>
 #include <vector>
 
 #include "parallel.h"
@@ -7,7 +8,7 @@
 #include "zorvan/file_kind.h"
 #include "zorvan/file_lookup.h"
 #include "zorvan/line_blocks.h"
-#include "zorvan/line_io.h"
+#include "zorvan/line_reader.h"
 #include "zorvan/path.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/record_files.h"
@@ -16,11 +17,12 @@ namespace zorvan::report {
 
 namespace {
 
-bool read_lines(const zorvan::Path& path, std::vector<std::string>& lines) {
-    LineReader reader;
-    if (!reader.open(path)) return false;
-    for (std::string line; reader.next(line);) lines.push_back(line);
-    return !reader.failed();
+// The games list whole, in one text: its lines are looked at in place.
+bool read_whole(const zorvan::Path& path, std::string& text) {
+    LineBlocks blocks;
+    if (!blocks.open(path)) return false;
+    for (std::string_view lines; blocks.next(lines);) text += lines;
+    return !blocks.failed();
 }
 
 enum class Findings { Read, NoData, Unreadable };
@@ -61,13 +63,15 @@ RoomReading read_room(const zorvan::Path& folder, int computer_count, std::int64
     const zorvan::Path games_path = games_list_path(folder);
     if (!file_lookup(games_path).found())
         return problem(RoomReading::Problem::NoGamesList, games_path);
-    std::vector<std::string> games;
-    if (!read_lines(games_path, games)) {
+    std::string games_text;
+    if (!read_whole(games_path, games_text)) {
         const bool none = file_kind(games_path) == FileKind::NoPlainFile;
         return problem(none ? RoomReading::Problem::NoGamesList : RoomReading::Problem::Unreadable,
                        games_path);
     }
 
+    std::vector<std::string_view> games;
+    split_lines(games_text, games);
     CensusCounter counter(games, computer_count);
     // Each worker reads every workers-th computer, so that all finish together.
     const std::size_t workers = worker_count(static_cast<std::size_t>(computer_count));

@@ -3,68 +3,70 @@
 #include <charconv>
 
 #include "computer_ranges.h"
-#include "html_page.h"
+#include "html_escape.h"
 #include "zorvan/cp1251.h"
 
 namespace zorvan::report {
 
+std::string& TableRow::begin_cell(std::string_view start) {
+    if (!row_begun_) out_ += "<tr>";
+    row_begun_ = true;
+    out_ += start;
+    return out_;
+}
+
 TableRow& TableRow::cell(std::string_view html) {
-    text_ += "<td>";
-    text_ += html;
-    text_ += "</td>";
+    begin_cell("<td>") += html;
+    out_ += "</td>";
     return *this;
 }
 
 TableRow& TableRow::number_cell(std::string_view text) {
-    text_ += "<td class=\"n\">";
-    text_ += text;
-    text_ += "</td>";
+    begin_cell("<td class=\"n\">") += text;
+    out_ += "</td>";
     return *this;
 }
 
 TableRow& TableRow::number_cell(std::int64_t number) {
-    text_ += "<td class=\"n\">";
+    begin_cell("<td class=\"n\">");
     append_number(number);
-    text_ += "</td>";
+    out_ += "</td>";
     return *this;
 }
 
 TableRow& TableRow::count_cell(std::int64_t count, std::int64_t of) {
-    text_ += "<td class=\"n\">";
+    begin_cell("<td class=\"n\">");
     append_number(count);
-    text_ += '/';
+    out_ += '/';
     append_number(of);
-    text_ += "</td>";
+    out_ += "</td>";
     return *this;
 }
 
 TableRow& TableRow::percent_cell(std::int64_t percent) {
-    text_ += "<td class=\"n\">";
+    begin_cell("<td class=\"n\">");
     append_number(percent);
-    text_ += "%</td>";
+    out_ += "%</td>";
     return *this;
 }
 
 TableRow& TableRow::name_cell(std::string_view cp1251_name) {
     if (cp1251_name.empty()) return cell(R"(<span class="empty">(пустое название)</span>)");
-    cp1251_to_utf8(cp1251_name, utf8_);
-    text_ += "<td>";
-    append_html_escaped(text_, utf8_);
-    text_ += "</td>";
+    append_html_escaped_cp1251(begin_cell("<td>"), cp1251_name);
+    out_ += "</td>";
     return *this;
 }
 
 TableRow& TableRow::bar_cell(std::int64_t percent) {
-    text_ += "<td><div class=\"bar\"><div style=\"width:";
+    begin_cell("<td><div class=\"bar\"><div style=\"width:");
     append_number(percent);
-    text_ += "%\"></div></div></td>";
+    out_ += "%\"></div></div></td>";
     return *this;
 }
 
 TableRow& TableRow::ranges_cell(const ComputerSet& computers) {
-    text_ += "<td>";
-    append_computer_ranges(text_, computers);
-    text_ += "</td>";
+    append_computer_ranges(begin_cell("<td>"), computers);
+    out_ += "</td>";
     return *this;
 }
 
@@ -72,13 +74,12 @@ TableRow& TableRow::ranges_cell(const ComputerSet& computers) {
 void TableRow::append_number(std::int64_t number) {
     char digits[24];
     char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    text_.append(digits, end);
+    out_.append(digits, end);
 }
 
 void TableRow::end() {
-    text_ += "</tr>\n";
-    out_.write(text_);
-    text_ = "<tr>";
+    begin_cell("</tr>\n");
+    row_begun_ = false;
 }
 
 }  // namespace zorvan::report

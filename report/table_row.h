@@ -1,19 +1,17 @@
 #pragma once
-// One row of an HTML table, built in place cell by cell and handed on whole;
-// the buffer is kept from row to row, so a table of 100,000 games costs no
-// allocation per cell.
+// Rows of an HTML table, appended cell by cell to the text they belong to, so
+// a table of 100,000 games costs no allocation or copy per cell.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "computer_set.h"
-#include "text_sink.h"
 
 namespace zorvan::report {
 
 class TableRow {
   public:
-    explicit TableRow(TextSink& out) : out_(out) { text_ = "<tr>"; }
+    explicit TableRow(std::string& out) : out_(out) {}
 
     TableRow& cell(std::string_view html);         // text already made safe
     TableRow& number_cell(std::string_view text);  // right-aligned
@@ -23,14 +21,14 @@ class TableRow {
     TableRow& name_cell(std::string_view cp1251_name);          // escaped; empty shown as such
     TableRow& bar_cell(std::int64_t percent);
     TableRow& ranges_cell(const ComputerSet& computers);  // "1–4, 7"
-    void end();                                           // hands the row on and begins the next
+    void end();  // ends the row; the next cell begins another
 
   private:
+    std::string& begin_cell(std::string_view start);  // the row's start first, if due
     void append_number(std::int64_t number);
 
-    TextSink& out_;
-    std::string text_;
-    std::string utf8_;  // a name converted, kept from cell to cell
+    std::string& out_;
+    bool row_begun_ = false;
 };
 
 }  // namespace zorvan::report

@@ -1,5 +1,5 @@
 #pragma once
-// Where a report's text goes, a row or so at a time: a staged file in the
+// Where a report's text goes, a row or so at a time: a file replaced whole in the
 // program, so that a room of any size is never held in memory as text, and a
 // string in the tests.
 #include <string>

@@ -1,4 +1,4 @@
-#include "Form1.h"
+#include "sERVER/Form1.h"
 
 #include <cstdint>
 #include <limits>
@@ -8,8 +8,8 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/file_messages.h"
 #include "zorvan/line_blocks.h"
-#include "zorvan/line_io.h"
 #include "zorvan/native_path.h"
+#include "zorvan/system_files.h"
 
 namespace zorvan::server {
 
@@ -136,7 +136,9 @@ void Form1::reserve_lines(forms::Control& list, const zorvan::Path& path) {
                        static_cast<std::size_t>(length / kBytesPerEntry));
 }
 
+// Every line goes into the list as the run stands, without being split out first.
 void Form1::add_lines(forms::Control& list, const LinesContaining& little, std::string_view run) {
+    if (little.holds_every_line()) return list.add_lines(run);
     run_lines_.clear();
     little.search(run, run_lines_);
     list.add_items(run_lines_);

@@ -1,5 +1,5 @@
 // The exit button ends the program at once.
-#include "Form1.h"
+#include "sERVER/Form1.h"
 
 namespace zorvan::server {
 

@@ -2,7 +2,7 @@
 // letter case ignored. The games list is read afresh on every change.
 #include <new>
 
-#include "Form1.h"
+#include "sERVER/Form1.h"
 #include "zorvan/line_blocks.h"
 #include "zorvan/line_search.h"
 

@@ -1,5 +1,5 @@
 // The logo opens the web address set at build time and shows the shell's answer.
-#include "Form1.h"
+#include "sERVER/Form1.h"
 #include "zorvan/numbers.h"
 
 namespace zorvan::server {

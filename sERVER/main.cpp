@@ -1,6 +1,6 @@
 // Zorvan-Server: the census viewer.
-#include "Form1.h"
 #include "forms/run.h"
+#include "sERVER/Form1.h"
 #include "zorvan/command_line.h"
 #include "zorvan/program_folder.h"
 

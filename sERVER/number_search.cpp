@@ -1,7 +1,7 @@
 // Search by computer number: the games found on one computer, and the two
 // lists that lead into it (res) and out of it (text).
-#include "Form1.h"
 #include "forms/keys.h"
+#include "sERVER/Form1.h"
 #include "zorvan/census_numbers.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_lookup.h"

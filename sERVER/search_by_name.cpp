@@ -2,8 +2,8 @@
 // count out of N and their share in percent.
 #include <new>
 
-#include "Form1.h"
 #include "forms/keys.h"
+#include "sERVER/Form1.h"
 #include "zorvan/census_numbers.h"
 #include "zorvan/line_blocks.h"
 #include "zorvan/line_search.h"

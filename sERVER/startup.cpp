@@ -1,5 +1,5 @@
 // Start-up: fills the window before it is first shown.
-#include "Form1.h"
+#include "sERVER/Form1.h"
 #include "zorvan/census_numbers.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/file_date.h"

@@ -83,24 +83,15 @@ void report(const char* size, double mib, const std::vector<double>& ms, long lo
 }
 
 // The games list read with bare read() calls and the names the filter found
-// put into List1 again from memory, in the list's one call for a run of
-// them: what any filter showing them pays.
+// put into List1 again from memory, as lines in the list's one call for a
+// run of them (its cheapest fill): what any filter showing them pays.
 Side read_and_list_floor(const Room& room, forms::Control& list) {
-    struct Found {
-        std::string text;
-        std::vector<std::string_view> names;
-    };
-    auto found = std::make_shared<Found>();
-    for (std::string_view name : list.items()) found->text.append(name);
-    std::size_t begin = 0;
-    for (std::string_view name : list.items()) {
-        found->names.push_back(std::string_view(found->text).substr(begin, name.size()));
-        begin += name.size();
-    }
+    auto found = std::make_shared<std::string>();
+    for (std::string_view name : list.items()) found->append(name).append("\r\n");
     return {[&room, &list, found] {
         read_floor({games_list_path(room)});
         list.clear();
-        list.add_items(found->names);
+        list.add_lines(*found);
     }};
 }
 

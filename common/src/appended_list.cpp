@@ -1,6 +1,8 @@
 #include "zorvan/appended_list.h"
 
+#include "zorvan/file_end.h"
 #include "zorvan/line_blocks.h"
+#include "zorvan/system_files.h"
 
 namespace zorvan {
 
@@ -25,7 +27,7 @@ void AppendedList::mark() {
 bool AppendedList::end_open_last_line() {
     const std::optional<std::string> end = file_end(path_, 2);
     if (!end || starts_line(*end, end->size())) return true;
-    return writer_.write("");
+    return writer_.write_line("");
 }
 
 bool AppendedList::flush() {
@@ -47,7 +49,7 @@ const AppendedList* append_record(AppendedList& games_list, AppendedList& scan_l
     games_list.mark();
     scan_list.mark();
     const AppendedList* failed = nullptr;
-    if (!(games_list.end_open_last_line() && games_list.writer().write(entry.game_name) &&
+    if (!(games_list.end_open_last_line() && games_list.writer().write_line(entry.game_name) &&
           games_list.flush())) {
         failed = &games_list;
     } else if (!(scan_list.end_open_last_line() && write_scan_entry(scan_list.writer(), entry) &&

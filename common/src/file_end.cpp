@@ -1,5 +1,7 @@
+#include "zorvan/file_end.h"
+
 #include "system_files.h"
-#include "zorvan/line_io.h"
+#include "zorvan/system_files.h"
 
 namespace zorvan {
 

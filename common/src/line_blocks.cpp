@@ -111,6 +111,64 @@ void split_lines(std::string_view lines, std::vector<std::string_view>& found) {
         found.push_back(lines.substr(start));  // the file's last line, unended
 }
 
+namespace {
+
+constexpr std::size_t kSpan = 4 * kChunkSize;  // bytes looked at as one 64-bit mask
+
+// Bit k set when byte k of the span at `data` is `byte`.
+std::uint64_t span_lanes(const char* data, unsigned char byte) {
+    const Chunk wanted = chunk_of(byte);
+    std::uint64_t lanes = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::uint64_t chunk = lanes_set(load_chunk(data + i * kChunkSize) == wanted);
+        lanes |= chunk << (i * kChunkSize);
+    }
+    return lanes;
+}
+
+// The CRs of one span, each written as packed_line_ends() packs it. The
+// first three are written whatever their count, so a span costs no guess of
+// how many lines end in it; what lies past the count is written over next.
+std::uint64_t* pack_span_ends(std::string_view lines, std::size_t pos, std::uint64_t offset,
+                              std::uint64_t* ends) {
+    std::uint64_t crs = span_lanes(lines.data() + pos, '\r');
+    const bool lf_next = pos + kSpan < lines.size() && lines[pos + kSpan] == '\n';
+    // Bit k: the byte after byte k is an LF.
+    const std::uint64_t lf_after =
+        span_lanes(lines.data() + pos, '\n') >> 1 | std::uint64_t{lf_next} << 63;
+    const std::uint64_t base = (offset + pos) * 4;
+    std::size_t count = 0;
+    // The first CR left, packed, and taken out of `crs`; with none left, lane 0.
+    const auto pack_first = [&] {
+        const auto lane = static_cast<unsigned>(std::countr_zero(crs)) & 63u;
+        count += crs != 0;
+        crs &= crs - 1;
+        return base + lane * 4 + 1 + (lf_after >> lane & 1u);
+    };
+    ends[0] = pack_first();
+    ends[1] = pack_first();
+    ends[2] = pack_first();
+    while (crs != 0) {
+        const std::uint64_t packed = pack_first();
+        ends[count - 1] = packed;
+    }
+    return ends + count;
+}
+
+}  // namespace
+
+std::size_t packed_line_ends(std::string_view lines, std::size_t from, std::size_t to,
+                             std::uint64_t offset, std::uint64_t* ends) {
+    std::uint64_t* next = ends;
+    std::size_t pos = from;
+    for (; pos + kSpan <= to; pos += kSpan) next = pack_span_ends(lines, pos, offset, next);
+    for (; pos < to; ++pos) {
+        if (lines[pos] == '\r') *next++ = (offset + pos) * 4 + after_terminator(lines, pos) - pos;
+    }
+    if (to == lines.size() && !starts_line(lines, to)) *next++ = (offset + to) * 4;
+    return static_cast<std::size_t>(next - ends);
+}
+
 std::string_view take_line(std::string_view& lines) {
     const LineBounds bounds = line_end(lines, 0);
     const std::string_view line = lines.substr(0, bounds.end);

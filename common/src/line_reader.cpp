@@ -1,4 +1,4 @@
-#include "zorvan/line_io.h"
+#include "zorvan/line_reader.h"
 
 namespace zorvan {
 

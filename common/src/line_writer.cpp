@@ -1,5 +1,6 @@
+#include "zorvan/line_writer.h"
+
 #include "system_files.h"
-#include "zorvan/line_io.h"
 
 namespace zorvan {
 
@@ -10,7 +11,7 @@ LineWriter::~LineWriter() {
 bool LineWriter::open(const Path& path, Mode mode) {
     close();
     failed_ = false;
-    file_ = open_for_writing(path, mode == Mode::Append);
+    file_ = open_for_writing(path, mode);
     return file_ != nullptr;
 }
 
@@ -18,7 +19,7 @@ bool LineWriter::is_plain_file_at(const Path& path) const {
     return file_ && is_plain_file(file_) && names_open_file(path, file_);
 }
 
-bool LineWriter::write(std::string_view text) {
+bool LineWriter::write_line(std::string_view text) {
     bool written = file_ != nullptr;
     if (written) {
         written = std::fwrite(text.data(), 1, text.size(), file_) == text.size();

@@ -36,8 +36,8 @@ ScanEntryRead read_scan_entry(LineReader& reader, ScanEntry& entry) {
 }
 
 bool write_scan_entry(LineWriter& writer, const ScanEntry& entry) {
-    return writer.write(entry.game_name) && writer.write(entry.first_path) &&
-           writer.write(entry.second_path);
+    return writer.write_line(entry.game_name) && writer.write_line(entry.first_path) &&
+           writer.write_line(entry.second_path);
 }
 
 }  // namespace zorvan

@@ -1,7 +1,8 @@
 #include "zorvan/replaced_file.h"
 
-#include "zorvan/line_io.h"
+#include "zorvan/line_writer.h"
 #include "zorvan/native_path.h"
+#include "zorvan/system_files.h"
 
 namespace zorvan {
 
@@ -51,10 +52,19 @@ bool ReplacedFile::stage_under_fresh_name() {
     return false;
 }
 
+// A text of a chunk or more goes to the system as it is, without a copy.
 bool ReplacedFile::write(std::string_view text) {
     if (failed_) return false;
-    pending_ += text;
-    return pending_.size() < kChunk || store_pending();
+    if (text.size() < kChunk) {
+        pending_ += text;
+        return pending_.size() < kChunk || store_pending();
+    }
+    if (!store_pending() || !file_.write_all(text)) failed_ = true;
+    return !failed_;
+}
+
+bool ReplacedFile::write_line(std::string_view text) {
+    return write(text) && write(kLineEnd);
 }
 
 bool ReplacedFile::store_pending() {

@@ -1,8 +1,11 @@
 #pragma once
-// The per-platform way of opening, syncing and replacing the record files.
+// Open files the per-platform way, for the library's own readers and writers:
+// opened, synced and asked what they are. What is done to a whole file by its
+// name is zorvan/system_files.h; both are system_files.cpp.
 #include <cstdint>
 #include <cstdio>
 
+#include "zorvan/line_writer.h"
 #include "zorvan/path.h"
 
 namespace zorvan {
@@ -13,7 +16,7 @@ std::FILE* open_for_reading(const Path& path);
 
 // A file opened for binary writing (emptied) or appending (created when missing).
 // Appending leaves the file readable by other programs meanwhile.
-std::FILE* open_for_writing(const Path& path, bool append);
+std::FILE* open_for_writing(const Path& path, LineWriter::Mode mode);
 
 // Moves an open file's position to `offset` bytes from its start (beyond 2 GiB too).
 bool seek_to(std::FILE* file, std::uint64_t offset);

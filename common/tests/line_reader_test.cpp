@@ -1,8 +1,9 @@
+#include "zorvan/line_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "zorvan/line_io.h"
 #include "zorvan/testing/temp_folder.h"
 
 namespace zorvan {

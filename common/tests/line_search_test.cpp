@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "zorvan/cp1251.h"
-#include "zorvan/line_io.h"
+#include "zorvan/line_reader.h"
 #include "zorvan/testing/temp_folder.h"
 #include "zorvan/text_rules.h"
 
@@ -66,10 +66,22 @@ TEST(LineSearch, CountsEqualLinesAsTheLineReaderReadsThem) {
 
 TEST(LineSearch, FindsLinesHoldingTheTextInAnyLetterCase) {
     // An empty text: every line.
-    const std::string texts[] = {"",    "a",    "oo",   "DOOM",    "\n",
-                                 "\nb", "a\nb", "om\r", kLongName, cp1251("ёЖ")};
+    const std::string texts[] = {"",     "a",    "oo",      "DOOM",       "\n",         "\nb",
+                                 "a\nb", "om\r", kLongName, cp1251("ёЖ"), cp1251("ўа"), "doo\n"};
     std::vector<std::string> files(std::begin(kFiles), std::end(kFiles));
     files.push_back(cp1251("Ёжик\r\nЁЖИК в тумане\r\nежик\r\nёжик ЁЖ"));
+    // Lines holding the text thick enough for the search to read the rest
+    // of the run chunk by chunk, from after the first of them on.
+    std::string thick = "Doom\r\n";
+    for (int i = 0; i < 40; ++i) thick += "xDoom\r\nDoomx\rDo\nom\r\n\r\naDOOMb oo\r\n";
+    files.push_back(thick + "Doom");
+    // Runs of several spans of 64 bytes with the text, its near misses and
+    // the terminators at every place of a span; Ў and ў differ in two bits.
+    for (std::size_t at = 0; at < 70; at += 3) {
+        files.push_back(std::string(at, 'x') + "aDOOMb\r\n" + std::string(150, 'y') + "oo\r" +
+                        std::string(at, 'z') + cp1251("Ёж ёЖ Ўа\r\n") + std::string(70, 'q') +
+                        "om\r\n\r\nDoo" + std::string(at, '\n') + "m");
+    }
     testing::TempFolder folder;
     for (const std::string& bytes : files) {
         folder.write("config-s.zrx", bytes);

@@ -1,8 +1,11 @@
+#include "zorvan/line_writer.h"
+
 #include <gtest/gtest.h>
 
 #include "zorvan/cp1251.h"
 #include "zorvan/file_lookup.h"
-#include "zorvan/line_io.h"
+#include "zorvan/line_reader.h"
+#include "zorvan/system_files.h"
 #include "zorvan/testing/temp_folder.h"
 
 namespace zorvan {
@@ -14,9 +17,9 @@ TEST(LineWriter, WritesEachTextWithCrLf) {
     testing::TempFolder folder;
     LineWriter writer;
     ASSERT_TRUE(writer.open(folder.native("out.txt"), Mode::Write));
-    EXPECT_TRUE(writer.write("Doom"));
-    EXPECT_TRUE(writer.write(""));
-    EXPECT_TRUE(writer.write(cp1251("Ёлка")));
+    EXPECT_TRUE(writer.write_line("Doom"));
+    EXPECT_TRUE(writer.write_line(""));
+    EXPECT_TRUE(writer.write_line(cp1251("Ёлка")));
     EXPECT_TRUE(writer.close());
     EXPECT_EQ(folder.read("out.txt"), "Doom\r\n\r\n\xA8\xEB\xEA\xE0\r\n");
 }
@@ -26,7 +29,7 @@ TEST(LineWriter, WriteEmptiesAndAppendExtends) {
     folder.write("list.txt", "old\r\n");
     LineWriter writer;
     ASSERT_TRUE(writer.open(folder.native("list.txt"), Mode::Append));
-    writer.write("new");
+    writer.write_line("new");
     ASSERT_TRUE(writer.close());
     EXPECT_EQ(folder.read("list.txt"), "old\r\nnew\r\n");
 
@@ -43,7 +46,7 @@ TEST(LineWriter, AppendedFileStaysReadableByOthers) {
     testing::TempFolder folder;
     LineWriter writer;
     ASSERT_TRUE(writer.open(folder.native("games.txt"), Mode::Append));
-    writer.write("Doom");
+    writer.write_line("Doom");
     ASSERT_TRUE(writer.flush());
     LineReader reader(folder.native("games.txt"));
     ASSERT_TRUE(reader.is_open());
@@ -59,7 +62,7 @@ TEST(LineWriter, RemembersThatItCouldNotOpen) {
     for (const Path& path : {folder.native("missing/out.txt"), folder.native("sub"), Path()}) {
         LineWriter writer;
         EXPECT_FALSE(writer.open(path, Mode::Write)) << path;
-        EXPECT_FALSE(writer.write("x"));
+        EXPECT_FALSE(writer.write_line("x"));
         EXPECT_FALSE(writer.flush());
         EXPECT_FALSE(writer.close());
     }

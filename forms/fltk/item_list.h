@@ -22,9 +22,7 @@ class ItemList final : public Fl_Group {
     ItemList(int x, int y, int w, int h, const Items& entries);
     int handle(int event) override;
 
-    Fl_Font textfont() const { return text_font_; }
     void textfont(Fl_Font font) { text_font_ = font; }
-    Fl_Fontsize textsize() const { return text_size_; }
     void textsize(Fl_Fontsize size) { text_size_ = size; }
 
     // The model added entries or cleared them; laid out again when next drawn.

@@ -87,8 +87,8 @@ bool FormWindow::running() const {
     return window_->shown() && !form_.ended();
 }
 
-// Asked once per entry while a list is refilled, so the last widget found is
-// kept at hand; a widget lives as long as its window.
+// Asked on every change a control reports, mostly of the one last asked for,
+// so the last widget found is kept at hand; a widget lives as long as its window.
 Fl_Widget* FormWindow::widget(const Control& control) const {
     if (&control == last_control_) return last_widget_;
     auto found = widgets_.find(&control);

@@ -45,6 +45,13 @@ void Control::add_items(std::span<const std::string_view> more) {
     notify(Aspect::ItemsAdded);
 }
 
+void Control::add_lines(std::string_view lines) {
+    require(holds_entries(), "add_lines");
+    if (lines.empty()) return;
+    items_.append_lines(lines);
+    notify(Aspect::ItemsAdded);
+}
+
 void Control::reserve_items(std::size_t text_bytes, std::size_t entries) {
     require(holds_entries(), "reserve_items");
     items_.reserve(text_bytes, entries);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "zorvan/line_blocks.h"
 
 namespace {
 
@@ -191,6 +192,61 @@ TEST_F(ModelTest, RunOfEntriesIsAddedInOneCallWithOneNotice) {
     EXPECT_TRUE(events.empty());  // adding raises no Click
 }
 
+// A run of a file's lines goes in as the run stands, with one notice; its
+// entries are the lines the line rules cut, after those already there.
+TEST_F(ModelTest, RunOfLinesIsAddedInOneCallWithOneNotice) {
+    Recorder recorder;
+    form.set_observer(&recorder);
+    list.add_item("Doom");
+    list.add_lines("Quake\r\n\r\nГерои");
+    list.add_lines("");
+    list.add_item("Tetris");
+    EXPECT_EQ(list.items(), (std::vector<std::string>{"Doom", "Quake", "", "Герои", "Tetris"}));
+    EXPECT_EQ(recorder.seen,
+              (std::vector<std::string>{"list:ItemsAdded", "list:ItemsAdded", "list:ItemsAdded"}));
+    EXPECT_THROW(button.add_lines("Doom\r\n"), forms::Misuse);
+}
+
+// Wherever a terminator falls against the 64-byte spans and the 4 KiB pieces
+// the ends are looked for in, the entries are the lines split_lines() cuts.
+TEST(ListItems, RunOfLinesGivesTheLinesTheLineRulesCut) {
+    const std::string line63(63, 'a'), line4095(4095, 'b');
+    const struct {
+        const char* name;
+        std::string run;
+    } cases[] = {
+        {"CR LF, lone CR, LF inside a line", "Doom\r\nQua\nke\rГерои\r\n"},
+        {"empty lines only", "\r\n\r\r\n\r"},
+        {"last line unended", "Doom\r\nQuake"},
+        {"one line unended", "Doom"},
+        {"CR LF over a span's end", line63 + "\r\n" + line63 + "\r\n"},
+        {"CR LF over a piece's end", line4095 + "\r\nDoom\r\n"},
+        {"lone CR at a piece's end", line4095 + "\rx\r\n"},
+        {"a CR in every byte", std::string(10000, '\r')},
+        {"CR LF in every two bytes",
+         [] {
+             std::string run;
+             for (int i = 0; i < 5000; ++i) run += "\r\n";
+             return run;
+         }()},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string_view> cut;
+        zorvan::split_lines(c.run, cut);
+        forms::Items items;
+        items.push_back("before");
+        items.append_lines(c.run);
+        items.push_back("after");
+        std::vector<std::string> expected{"before"};
+        expected.insert(expected.end(), cut.begin(), cut.end());
+        expected.push_back("after");
+        EXPECT_EQ(items, expected) << c.name;
+        items.clear();
+        items.append_lines(c.run);  // into the memory kept
+        EXPECT_EQ(std::vector<std::string_view>(items.begin(), items.end()), cut) << c.name;
+    }
+}
+
 TEST(ComboBoxModel, ChoosingAnEntrySetsTextThenRaisesClick) {
     Form form{"Form", "", 1000, 1000};
     Control& combo = form.add(Kind::ComboBox, "combo", nullptr, {0, 0, 500, 300}, " ");
@@ -208,7 +264,7 @@ TEST(ListItems, EntriesComeBackInOrderEmptyOnesIncludedAfterRefilling) {
     forms::Items items;
     for (const char* entry : {"Doom", "", "Герои", ""}) items.push_back(entry);
     EXPECT_EQ(items, (std::vector<std::string>{"Doom", "", "Герои", ""}));
-    EXPECT_EQ(items.front(), "Doom");
+    EXPECT_EQ(items[0], "Doom");
     EXPECT_EQ(items.back(), "");
     items.clear();
     EXPECT_TRUE(items.empty());

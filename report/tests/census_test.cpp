@@ -22,7 +22,8 @@ constexpr std::int64_t kMadeAt = 2'000'000;
 
 Census count(const Lines& games, int computer_count, const std::map<int, Findings>& findings,
              std::int64_t made_at = kMadeAt) {
-    CensusCounter counter(games, computer_count);
+    const std::vector<std::string_view> names(games.begin(), games.end());
+    CensusCounter counter(names, computer_count);
     for (const auto& [computer, file] : findings) {
         counter.add_computer(computer, file.modified);
         for (const std::string& line : file.lines) counter.add_line(computer, line);

@@ -33,7 +33,9 @@ TEST(CsvField, QuotesAndDefusesFormulas) {
 }
 
 TEST(CensusCsv, OneRowPerGameOneColumnPerComputer) {
-    CensusCounter counter({cp1251("Тетрис"), "Doom"}, 4);
+    const std::string tetris = cp1251("Тетрис");
+    const std::vector<std::string_view> games = {tetris, "Doom"};
+    CensusCounter counter(games, 4);
     counter.add_computer(1, 0);
     counter.add_line(1, "Doom");
     counter.add_computer(3, 0);

@@ -7,23 +7,10 @@
 namespace zorvan::report {
 namespace {
 
-TEST(HtmlEscape, EveryMarkupCharacterBecomesText) {
-    const struct {
-        const char* name;
-        std::string_view text;
-        std::string_view html;
-    } cases[] = {
-        {"plain Cyrillic", "Тетрис", "Тетрис"},
-        {"element", "<script>", "&lt;script&gt;"},
-        {"ampersand", "a&b", "a&amp;b"},
-        {"quotes", "\"'", "&quot;&#39;"},
-        {"line feed inside a name", "a\nb", "a\uFFFDb"},
-    };
-    for (const auto& row : cases) EXPECT_EQ(html_escape(row.text), row.html) << row.name;
-}
-
 TEST(CensusPage, ShowsNamesAsTextInUtf8) {
-    CensusCounter counter({"<script>alert(1)</script>", cp1251("Тетрис")}, 2);
+    const std::string tetris = cp1251("Тетрис");
+    const std::vector<std::string_view> games = {"<script>alert(1)</script>", tetris};
+    CensusCounter counter(games, 2);
     counter.add_computer(1, 0);
     counter.add_line(1, cp1251("Тетрис"));
     counter.add_line(1, "<b>old</b>");

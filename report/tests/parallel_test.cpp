@@ -33,16 +33,55 @@ TEST(WorkerCount, NeverMoreThanTheTasksAndAtLeastOne) {
     EXPECT_LE(worker_count(255), 8u);
 }
 
-TEST(SlicedRows, WritesEveryRowOnceInOrder) {
-    for (std::size_t count : {0, 1, 2048, 2049, 50'000}) {
-        std::string expected;
-        for (std::size_t row = 0; row < count; ++row) expected += std::to_string(row) + "\n";
-        StringSink out;
-        write_sliced_rows(out, count, [](std::size_t row, TextSink& slice) {
-            slice.write(std::to_string(row) + "\n");
-        });
-        EXPECT_EQ(out.text(), expected) << count << " rows";
+// Rows numbered through a text's runs, "text.run.row" each.
+std::vector<RowRun> numbered_runs(std::size_t text, std::initializer_list<std::size_t> counts) {
+    std::vector<RowRun> runs;
+    std::size_t run = 0;
+    for (std::size_t count : counts) {
+        runs.push_back(RowRun{count, [text, run](std::size_t row, std::string& out) {
+                                  out += std::to_string(text) + "." + std::to_string(run) + "." +
+                                         std::to_string(row) + "\n";
+                              }});
+        ++run;
     }
+    return runs;
+}
+
+std::string expected_text(std::size_t text, std::initializer_list<std::size_t> counts) {
+    std::string expected;
+    std::size_t run = 0;
+    for (std::size_t count : counts) {
+        for (std::size_t row = 0; row < count; ++row)
+            expected +=
+                std::to_string(text) + "." + std::to_string(run) + "." + std::to_string(row) + "\n";
+        ++run;
+    }
+    return expected;
+}
+
+TEST(SlicedTexts, WritesEveryRowOfEveryTextOnceInOrder) {
+    const std::initializer_list<std::size_t> first = {1, 50'000, 0, 2049, 1};
+    const std::initializer_list<std::size_t> second = {512, 1, 20'000};
+    StringSink first_out, second_out, empty_out;
+    const SlicedText texts[] = {{numbered_runs(0, first), &first_out},
+                                {numbered_runs(1, second), &second_out},
+                                {{}, &empty_out}};
+    write_sliced_texts(texts);
+    EXPECT_EQ(first_out.text(), expected_text(0, first));
+    EXPECT_EQ(second_out.text(), expected_text(1, second));
+    EXPECT_EQ(empty_out.text(), "");
+}
+
+TEST(SlicedTexts, AFailureOnAnyThreadReachesTheCallerWithoutAHang) {
+    StringSink out;
+    const SlicedText text{{RowRun{100'000,
+                                  [](std::size_t row, std::string& rows) {
+                                      if (row == 70'000) throw std::bad_alloc();
+                                      rows += "x";
+                                  }}},
+                          &out};
+    EXPECT_THROW(write_sliced_texts({&text, 1}), std::bad_alloc);
+    EXPECT_LT(out.text().size(), 70'000u) << "nothing is written after the failed slice";
 }
 
 }  // namespace

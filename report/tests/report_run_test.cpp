@@ -1,5 +1,6 @@
 // The report's two files staged and put in place together: whatever the
-// system fails, both old files stay as they were and no temporary file is left.
+// system fails before the page goes in place, both old files stay as they were;
+// no temporary file is left.
 #include "report_run.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,25 @@ TEST_F(ReportRun, AFailureOfTheSystemLeavesBothOldFiles) {
         EXPECT_EQ(room.read("census.csv"), "old table");
         EXPECT_EQ(room.names(), kRoomFiles);
     }
+}
+
+// The page is put in place first: when the table cannot follow, the page is
+// the new one and the message says so instead of "both kept".
+TEST_F(ReportRun, ATableThatCannotBePutInPlaceAfterThePageIsSaidSo) {
+    ::testing::internal::CaptureStderr();
+    {
+        FailingCall failing(SystemCall::Rename, room.native("census.csv"));
+        EXPECT_EQ(make_report(room.native(), 1), 1);
+        EXPECT_EQ(failing.failures(), 1);
+    }
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(room.read("census.html"), "old page");
+    EXPECT_EQ(room.read("census.csv"), "old table");
+    EXPECT_EQ(room.names(), kRoomFiles);
+    EXPECT_NE(message.find("census.csv; страница отчёта уже новая, таблица осталась прежней"),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(message.find("оставлены как были"), std::string::npos) << message;
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(StartupTest, AllTwoHundredFiftyFiveComputersAreLookedUp) {
     write_findings(255, {});
     Form1& w = start("255");
     ASSERT_EQ(w.err.items().size(), 254u);
-    EXPECT_EQ(w.err.items().front(), "1");
+    EXPECT_EQ(w.err.items()[0], "1");
     EXPECT_EQ(w.err.items().back(), "254");
     ASSERT_EQ(w.number.items().size(), 255u);
     EXPECT_EQ(w.number.items().back(), " 255");

@@ -6,7 +6,7 @@
 
 #include "forms/testing/layout.h"
 #include "forms/twips.h"
-#include "sERVER/logo_picture.h"
+#include "logo_picture.h"
 #include "viewer_room.h"
 #include "zorvan/cp1251.h"
 #include "zorvan/native_path.h"

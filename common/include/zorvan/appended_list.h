@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "zorvan/line_io.h"
+#include "zorvan/line_writer.h"
 #include "zorvan/path.h"
 #include "zorvan/record_files.h"
 

@@ -3,6 +3,7 @@
 // a lone LF stays inside the line; the end of the file ends a last line that
 // has begun, so a file ending in CR LF has no empty line after it.
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,14 @@ struct LineBounds {
     std::size_t end, next;
 };
 LineBounds line_end(std::string_view lines, std::size_t pos);
+// The ends of the lines of a run whose terminators begin in [from, to), and
+// of the file's last line, unended, when `to` is the run's end: for each, in
+// order, (offset + where it ends) * 4 + the length of its terminator (0, 1
+// or 2) into `ends`, which has room for to - from + 3 of them. Returns how
+// many lines it wrote. A list that keeps a run as it stands after `offset`
+// bytes of others finds each line in it from these alone.
+std::size_t packed_line_ends(std::string_view lines, std::size_t from, std::size_t to,
+                             std::uint64_t offset, std::uint64_t* ends);
 
 // Where the next line of a run starts after the terminator whose CR is at
 // `cr`: an LF right after the CR is its partner.

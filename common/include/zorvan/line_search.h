@@ -23,6 +23,9 @@ class LinesContaining {
   public:
     explicit LinesContaining(std::string_view text);
 
+    // An empty text: the search hands on every line.
+    bool holds_every_line() const { return lower_text_.empty(); }
+
     // Appends to `found` each line of the run that holds the text, as a view
     // of the run's own bytes, in order; a line once, however often it holds
     // the text. An empty text: every line.

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "zorvan/line_io.h"
+#include "zorvan/line_reader.h"
+#include "zorvan/line_writer.h"
 #include "zorvan/path.h"
 
 namespace zorvan {

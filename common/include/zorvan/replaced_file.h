@@ -2,6 +2,7 @@
 // A file replaced whole: written under a temporary name beside it ("….part")
 // and put in its place only when complete on the disk, so that a killed run,
 // a full disk or a reader copying meanwhile never sees a half-written file.
+// What stands under the temporary name until then is the staged file.
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ class ReplacedFile {
     // Gathers text and hands it to the system in chunks; false once any part
     // could not be stored, after which nothing more is stored.
     bool write(std::string_view text);
+    // The text and a line end (CR LF), as LineWriter writes a line.
+    bool write_line(std::string_view text);
     // True only when every write reached the disk and the file was closed.
     bool finish();
     // Renames the finished file over the old one; false, with nothing

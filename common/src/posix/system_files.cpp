@@ -9,7 +9,7 @@
 
 #include "posix/descriptors.h"
 #include "posix/system_calls.h"
-#include "zorvan/line_io.h"
+#include "zorvan/system_files.h"
 
 namespace zorvan {
 
@@ -57,7 +57,8 @@ std::FILE* open_for_reading(const Path& path) {
     return stream_of(fd, "rb");
 }
 
-std::FILE* open_for_writing(const Path& path, bool append) {
+std::FILE* open_for_writing(const Path& path, LineWriter::Mode mode) {
+    const bool append = mode == LineWriter::Mode::Append;
     const auto name = system_path(path);
     if (!name) return nullptr;
     const int fd = open_descriptor(*name, O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC));

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "win32/system_calls.h"
-#include "zorvan/line_io.h"
+#include "zorvan/system_files.h"
 
 namespace zorvan {
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "win32/system_calls.h"
-#include "zorvan/line_io.h"
+#include "zorvan/system_files.h"
 
 namespace zorvan {
 namespace {
@@ -38,7 +38,8 @@ std::FILE* open_for_reading(const Path& path) {
     return file;
 }
 
-std::FILE* open_for_writing(const Path& path, bool append) {
+std::FILE* open_for_writing(const Path& path, LineWriter::Mode mode) {
+    const bool append = mode == LineWriter::Mode::Append;
     if (!usable_path(path)) return nullptr;
     return system_calls.open_stream(path.c_str(), append ? L"ab" : L"wb", _SH_DENYNO);
 }
@@ -51,8 +52,6 @@ bool sync_to_disk(std::FILE* file) {
     return system_calls.flush_file(handle_of(file)) != 0;
 }
 
-// Write-through: the move returns only when it is on the disk, the folder's
-// entry included.
 bool is_plain_file(std::FILE* file) {
     BY_HANDLE_FILE_INFORMATION info{};
     const HANDLE handle = handle_of(file);
@@ -75,6 +74,8 @@ bool names_open_file(const Path& path, std::FILE* file) {
     return same;
 }
 
+// Write-through: the move returns only when it is on the disk, the folder's
+// entry included.
 bool replace_file(const Path& from, const Path& to) {
     if (!usable_path(from) || !usable_path(to)) return false;
     return system_calls.move_file(from.c_str(), to.c_str(),

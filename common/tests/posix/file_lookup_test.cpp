@@ -8,7 +8,7 @@
 
 #include "lookup_cases.h"
 #include "zorvan/cp1251.h"
-#include "zorvan/line_io.h"
+#include "zorvan/line_writer.h"
 #include "zorvan/testing/temp_folder.h"
 
 namespace zorvan {

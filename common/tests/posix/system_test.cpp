@@ -12,7 +12,8 @@
 #include "zorvan/cp1251.h"
 #include "zorvan/file_date.h"
 #include "zorvan/file_lookup.h"
-#include "zorvan/line_io.h"
+#include "zorvan/line_reader.h"
+#include "zorvan/line_writer.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/testing/temp_folder.h"
 
@@ -91,7 +92,7 @@ TEST(LineReader, RefusesFifosAndDevicesWithoutWaiting) {
 TEST(LineWriter, ReportsAFullDisk) {
     LineWriter writer;
     ASSERT_TRUE(writer.open(Path("/dev/full"), LineWriter::Mode::Write));
-    writer.write("Doom");
+    writer.write_line("Doom");
     EXPECT_FALSE(writer.close());
 }
 

@@ -5,7 +5,7 @@
 
 #include "lookup_cases.h"
 #include "zorvan/cp1251.h"
-#include "zorvan/line_io.h"
+#include "zorvan/line_writer.h"
 #include "zorvan/testing/temp_folder.h"
 #include "zorvan/wide_text.h"
 

@@ -9,7 +9,7 @@
 #include "zorvan/command_line.h"
 #include "zorvan/file_date.h"
 #include "zorvan/file_lookup.h"
-#include "zorvan/line_io.h"
+#include "zorvan/line_reader.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/testing/temp_folder.h"
 #include "zorvan/wide_text.h"

@@ -117,6 +117,10 @@ class Control {
     // million names tells its backend once, not a million times. The views
     // may point anywhere but into this control's own entries.
     void add_items(std::span<const std::string_view> more);
+    // Each line of a run of whole lines (see zorvan::LineBlocks), in order,
+    // in one call, copied as the run stands: a list filled from a file pays
+    // one copy of its bytes.
+    void add_lines(std::string_view lines);
     // Room for that many entries of that many bytes in all (see Items::reserve).
     void reserve_items(std::size_t text_bytes, std::size_t entries);
     void clear();

@@ -1,11 +1,11 @@
 #pragma once
 // The entries of a list box or drop-down list, in the order added. They are
-// kept in one block of text with their end offsets, so a list of 100,000 names
-// costs a few allocations, not one per name. A view stays valid until the
-// next entry is added or the list is cleared.
-#include <algorithm>
+// kept in one block of text with their end offsets, so a list of a million
+// names costs a few allocations, not one per name; a run of a file's lines
+// goes into the block as it stands, terminators and all, in one copy. A view
+// stays valid until the next entry is added or the list is cleared.
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <span>
@@ -45,34 +45,30 @@ class Items {
     };
     using value_type = std::string_view;
 
-    std::size_t size() const { return ends_.size(); }
-    bool empty() const { return ends_.empty(); }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
     std::string_view operator[](std::size_t index) const {
-        const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
-        return std::string_view(text_.get() + begin, ends_[index] - begin);
+        const std::size_t begin = index == 0 ? 0 : next_start(ends_[index - 1]);
+        return std::string_view(text_.get() + begin, (ends_[index] >> kGapBits) - begin);
     }
-    std::string_view front() const { return (*this)[0]; }
     std::string_view back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
-    void push_back(std::string_view item) {
-        const std::size_t needed = text_size_ + item.size();
-        if (needed > text_room_) make_room(std::max(needed, 2 * text_room_), 0);  // doubling
-        if (!item.empty()) std::memcpy(text_.get() + text_size_, item.data(), item.size());
-        text_size_ += item.size();
-        ends_.push_back(text_size_);
-    }
+    void push_back(std::string_view item);
     // Every entry of `more` after these, room for all of them taken first.
     // The views must not point into these entries.
     void append(std::span<const std::string_view> more);
+    // Each line of `lines`, a run of whole lines (see zorvan::LineBlocks),
+    // as an entry after these, its terminator cut off.
+    void append_lines(std::string_view lines);
     // Room for entries of that many bytes in all, taken at once: a list
     // about to be filled from a file of known length is never copied to grow.
     void reserve(std::size_t text_bytes, std::size_t entries);
     // Keeps the memory, so a list refilled on every keystroke reuses it.
     void clear() {
         text_size_ = 0;
-        ends_.clear();
+        count_ = 0;
     }
 
     friend bool operator==(const Items& items, const std::vector<std::string>& lines) {
@@ -84,13 +80,21 @@ class Items {
     }
 
   private:
+    // An entry's end is kept times 4 plus the length of the terminator after
+    // it in the text (none, CR or CR LF), as zorvan::packed_line_ends() gives it.
+    static constexpr unsigned kGapBits = 2;
+    static std::size_t next_start(std::uint64_t end) {
+        return static_cast<std::size_t>((end >> kGapBits) + (end & ((1u << kGapBits) - 1)));
+    }
     void make_room(std::size_t text_bytes, std::size_t entries);
+    void add_end(std::size_t end) { ends_[count_++] = static_cast<std::uint64_t>(end) << kGapBits; }
 
-    // The entries' bytes one after another; memory never cleared first, as
-    // it is written before it is read.
+    // The entries' bytes one after another, and where each ends; memory
+    // never cleared first, as it is written before it is read.
     std::unique_ptr<char[]> text_;
     std::size_t text_size_ = 0, text_room_ = 0;
-    std::vector<std::size_t> ends_;
+    std::unique_ptr<std::uint64_t[]> ends_;
+    std::size_t count_ = 0, ends_room_ = 0;
 };
 
 }  // namespace forms

@@ -37,7 +37,7 @@ class Форма1 {
     bool open_for_appending(zorvan::AppendedList& file, const zorvan::Path& path);
     std::string derived_second_path();
     bool record_is_storable();
-    bool append_record(const zorvan::ScanEntry& record);
+    bool save_record_or_warn(const zorvan::ScanEntry& record);
     void show_critical(std::string_view text);
 
     forms::Services& services_;

@@ -9,7 +9,7 @@
 
 namespace zorvan::report {
 
-class StagedReport final : public ReplacedFile, public TextSink {
+class ReplacedReport final : public ReplacedFile, public TextSink {
   public:
     using ReplacedFile::ReplacedFile;
     // A failure is remembered for finish().

@@ -1,0 +1,16 @@
+#pragma once
+// Text made safe for an HTML page.
+#include <string>
+#include <string_view>
+
+namespace zorvan::report {
+
+// UTF-8 text made safe as element content or attribute value: & < > " ' as
+// entities, control characters (a name may hold a lone LF) as U+FFFD.
+std::string html_escape(std::string_view utf8);
+// The same appended to `out`.
+void append_html_escaped(std::string& out, std::string_view utf8);
+// A name's code page 1251 bytes converted to UTF-8 and made safe, appended.
+void append_html_escaped_cp1251(std::string& out, std::string_view cp1251_text);
+
+}  // namespace zorvan::report
