@@ -40,11 +40,21 @@ class PipeChannel final : public CopierChannel {
     int status_, go_;
 };
 
+// A channel descriptor moved above the standard streams, where a caller that
+// started the run with one of them closed leaves it.
+int above_streams(int descriptor) {
+    return descriptor > 2 ? descriptor : ::fcntl(descriptor, F_DUPFD, 3);
+}
+
 // Keeps only the channel's two descriptors: the standard streams become
 // /dev/null, so a child left behind holds no stream of whoever started the run.
-void detach_streams(int status, int go) {
+void detach_streams(int& status, int& go) {
+    status = above_streams(status);
+    go = above_streams(go);
     const int null = ::open("/dev/null", O_RDWR);
-    for (int stream = 0; stream <= 2; ++stream) ::dup2(null, stream);
+    for (int stream = 0; stream <= 2; ++stream) {
+        if (null < 0 || ::dup2(null, stream) < 0) ::close(stream);
+    }
     const int low = status < go ? status : go, high = status < go ? go : status;
     ::close_range(3, low - 1, 0);
     ::close_range(low + 1, high - 1, 0);

@@ -11,6 +11,7 @@ a FUSE file system each test starts and stops itself.
     collect_program_test.py --windows WINE_RUN [--x86] --stalling-fs STALLING_FS
 """
 import os
+import selectors
 import shutil
 import signal
 import subprocess
@@ -34,11 +35,15 @@ class Program:
         self.name, self.built, self.runner = name, built, runner
         self.windows = name == "Windows"
 
-    def command(self, folder, args):
+    def installed(self, folder):
+        """The program's path in `folder`, copied there first if need be."""
         program = os.path.join(folder, os.path.basename(self.built))
         if not os.path.exists(program):
             shutil.copy(self.built, program)
-        return self.runner + [program, *args]
+        return program
+
+    def command(self, folder, args):
+        return self.runner + [self.installed(folder), *args]
 
     def start(self, folder, *args, cwd=None, errors=subprocess.PIPE):
         return subprocess.Popen(self.command(folder, args), cwd=cwd or folder,
@@ -58,6 +63,33 @@ class Program:
                 err = error_file.read()
         return started.returncode, out.decode("utf-8").splitlines(), err.decode("utf-8")
 
+    def run_as_client(self, folder, *args):
+        """Status, output lines and whether a pipe of the caller's was still
+        open 2 s after the run ended, the program started as automation
+        clients start it: on Linux with its output and errors on pipes and one
+        more pipe's write end passed on beside them; on Windows by
+        inheriting_caller, which passes on every inheritable handle it holds
+        (under Wine the errors go to a file, as in run)."""
+        if self.windows:
+            caller = os.path.join(os.path.dirname(self.built), "..", "tests",
+                                  "inheriting_caller.exe")
+            command = self.runner + [caller, self.path(self.installed(folder)), *args]
+            with tempfile.TemporaryFile() as error_file, subprocess.Popen(
+                    command, cwd=folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                    stderr=error_file) as started:
+                read, held = read_until_ended(started, [started.stdout])
+            held = held or started.returncode == INHERITING_CALLER_STILL_HELD
+        else:
+            beside, beside_end = os.pipe()
+            started = subprocess.Popen(self.command(folder, args), cwd=folder,
+                                       stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE, pass_fds=[beside_end])
+            os.close(beside_end)
+            with started, open(beside, "rb") as beside_pipe:
+                read, held = read_until_ended(started,
+                                              [started.stdout, started.stderr, beside_pipe])
+        return started.returncode, read[started.stdout].decode("utf-8").splitlines(), held
+
     def path(self, path):
         """A Linux path as the program is given it."""
         return "Z:" + path.replace("/", "\\") if self.windows else path
@@ -66,6 +98,30 @@ class Program:
 PROGRAM = None  # the Program under test, set at start
 STALLING_FS = None  # the FUSE file system's program
 WINE_PREFIX = None  # Wine's prefix (script/wine-env.sh) when the Windows program is tested
+
+
+INHERITING_CALLER_STILL_HELD = 99  # inheriting_caller's status for a pipe still open
+
+
+def read_until_ended(process, pipes):
+    """What each pipe gave until its end, and whether any was still open 2 s
+    after `process` ended."""
+    read = {pipe: b"" for pipe in pipes}
+    deadline = time.monotonic() + 120
+    with selectors.DefaultSelector() as waiting:
+        for pipe in pipes:
+            waiting.register(pipe, selectors.EVENT_READ)
+        while waiting.get_map() and time.monotonic() < deadline:
+            for key, _ in waiting.select(timeout=0.1):
+                got = os.read(key.fd, 65536)
+                read[key.fileobj] += got
+                if not got:
+                    waiting.unregister(key.fileobj)
+            if process.poll() is not None:
+                deadline = min(deadline, time.monotonic() + 2)
+        held = bool(waiting.get_map())
+    process.wait(timeout=120)
+    return read, held
 
 
 def write(path, data, modified=None):
@@ -388,6 +444,38 @@ class StalledSources(CollectTest):
             time.sleep(0.01)
         self.assert_no_leftovers()
         self.assert_kept_old(1, old_time)
+
+
+class Callers(CollectTest):
+    def test_caller_pipes_end_with_the_run(self):
+        """A caller reading the run's output through pipes sees them end as
+        the run ends, though the copier of a source that never answers is
+        left behind, stuck in the kernel."""
+        backing = os.path.join(self.root, "shares")
+        write(os.path.join(backing, "pc1", "result.zrx"), b"a\r\n")
+        write(os.path.join(backing, "pc2", "result.zrx"), b"b\r\n")
+        write(os.path.join(backing, "pc2", "result.zrx.hang"), b"")
+        shares = self.mount(backing)
+        status, lines, held = PROGRAM.run_as_client(
+            self.folder, "2", PROGRAM.path(shares + "/pc{N}/result.zrx"), "--timeout", "0.5")
+        self.assertFalse(held, "a pipe of the caller's held after the run")
+        self.assertEqual(status, 2, lines)
+        self.assertEqual(lines[-1], "Собрано 1 из 2; нет ответа: 2")
+        self.assertEqual(read(self.target(1)), b"a\r\n")
+
+    def test_caller_with_closed_streams(self):
+        """A caller may start the run with its input and errors closed: the
+        copiers' channels then take those numbers, and still work."""
+        for computer in (1, 2):
+            write(os.path.join(self.root, "pc%d" % computer, "result.zrx"), b"%d\r\n" % computer)
+        closed = lambda: (os.close(0), os.close(2))
+        run = subprocess.run(PROGRAM.command(self.folder, [
+            "2", PROGRAM.path(self.root + "/pc{N}/result.zrx")]), cwd=self.folder,
+            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, preexec_fn=closed, timeout=120)
+        self.assertEqual((run.returncode, run.stdout.decode("utf-8").splitlines()),
+                         (0, ["Собрано 2 из 2"]))
+        for computer in (1, 2):
+            self.assertEqual(read(self.target(computer)), b"%d\r\n" % computer)
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "copier.h"
@@ -154,14 +155,36 @@ HANDLE inheritable_null() {
                        &inherit, OPEN_EXISTING, 0, nullptr);
 }
 
-// The run's own streams are not the copier's: only the handles given to it are inherited.
-void keep_streams_to_this_process() {
-    for (DWORD stream : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
-        const HANDLE handle = GetStdHandle(stream);
-        if (handle && handle != INVALID_HANDLE_VALUE)
-            SetHandleInformation(handle, HANDLE_FLAG_INHERIT, 0);
+// Startup information that lets the copier inherit only `handles`, whatever
+// else this process holds as inheritable (the caller's streams, or handles it
+// passed on beside them), so a copier left behind holds nothing of the caller's.
+class OnlyHandles {
+  public:
+    explicit OnlyHandles(std::vector<HANDLE> handles) : handles_(std::move(handles)) {
+        SIZE_T size = 0;
+        InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        list_.resize(size);
+        auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(list_.data());
+        ready_ =
+            InitializeProcThreadAttributeList(list, 1, 0, &size) &&
+            UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles_.data(),
+                                      handles_.size() * sizeof(HANDLE), nullptr, nullptr);
+        startup_.StartupInfo.cb = sizeof startup_;
+        startup_.lpAttributeList = list;
     }
-}
+    ~OnlyHandles() { DeleteProcThreadAttributeList(startup_.lpAttributeList); }
+    OnlyHandles(const OnlyHandles&) = delete;
+    OnlyHandles& operator=(const OnlyHandles&) = delete;
+
+    bool ready() const { return ready_; }
+    STARTUPINFOEXW& startup() { return startup_; }
+
+  private:
+    std::vector<HANDLE> handles_;
+    std::vector<char> list_;
+    STARTUPINFOEXW startup_{};
+    bool ready_ = false;
+};
 
 class CopierProcess {
   public:
@@ -192,21 +215,22 @@ class CopierProcess {
 };
 
 bool CopierProcess::start(const std::vector<CopyJob>& jobs) {
-    keep_streams_to_this_process();
     HANDLE status[2]{}, go[2]{};
     const HANDLE null = inheritable_null();
     if (!make_pipe(status, 1) || !make_pipe(go, 0)) return false;
     const std::wstring program = program_path();
     std::wstring line = quoted(program) + L" " + kCopierOption;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
+    OnlyHandles inherited({go[0], status[1], null});
+    STARTUPINFOW& startup = inherited.startup().StartupInfo;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = go[0];
     startup.hStdOutput = status[1];
     startup.hStdError = null;
     PROCESS_INFORMATION started{};
-    const bool ok = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
-                                   DETACHED_PROCESS, nullptr, nullptr, &startup, &started);
+    const bool ok =
+        inherited.ready() && CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
+                                            DETACHED_PROCESS | EXTENDED_STARTUPINFO_PRESENT,
+                                            nullptr, nullptr, &startup, &started);
     for (HANDLE end : {status[1], go[0], null})
         if (end && end != INVALID_HANDLE_VALUE) CloseHandle(end);
     status_ = status[0];
