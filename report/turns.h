@@ -3,7 +3,8 @@
 // before its own has passed, does its part and passes its turn on. The rows
 // of a file made on several threads are written this way in their order.
 #include <cstddef>
-#include <memory>
+
+#include "wake_ups.h"
 
 namespace zorvan::report {
 
@@ -12,9 +13,6 @@ class Turns {
     // `waiters`: how many threads at most wait at once, each for a turn of
     // its own; the thread whose turn comes is the only one woken.
     explicit Turns(std::size_t waiters);
-    ~Turns();
-    Turns(const Turns&) = delete;
-    Turns& operator=(const Turns&) = delete;
 
     // Returns once `turn` turns (0, 1, ...) have passed: turn number `turn` is due.
     void wait_for(std::size_t turn);
@@ -22,8 +20,8 @@ class Turns {
     void pass();
 
   private:
-    struct Native;  // the system's lock, a wake-up per waiter, the turns passed
-    std::unique_ptr<Native> native_;
+    WakeUps wake_ups_;        // a wake-up per waiter
+    std::size_t passed_ = 0;  // under the wake-ups' lock
 };
 
 }  // namespace zorvan::report
