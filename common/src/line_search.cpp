@@ -282,6 +282,24 @@ void search_chunk_by_chunk(const Needle& needle, std::string_view lines, std::si
     if (holds) found.push_back(lines.substr(start));  // the file's last line, unended
 }
 
+// Where the line that holds `at` begins, looking back no further than
+// `start`, a line's start: right after the last CR before `at`. The chunk
+// before `at` is looked at whole, so a line's start near the place costs one
+// look and no walk.
+std::size_t line_start_back(const char* data, std::size_t start, std::size_t at) {
+    std::size_t begin = at;
+    if (at >= kChunkSize) {
+        const std::size_t base = at - kChunkSize;
+        unsigned crs = lanes_set(load_chunk(data + base) == chunk_of('\r'));
+        if (start > base) crs &= ~0u << (start - base);  // none before `start`
+        if (crs != 0) return base + static_cast<std::size_t>(std::bit_width(crs));
+        if (start >= base) return start;
+        begin = base;
+    }
+    while (begin > start && data[begin - 1] != '\r') --begin;
+    return begin;
+}
+
 // Each place where the text stands hands on its line, found back to the CR
 // before it and on to the CR after it, and the search goes on after that
 // line: no CR between the lines found is looked at. Where the lines found
@@ -295,14 +313,14 @@ void search_lines(const Needle& needle, std::string_view lines,
     const std::size_t found_before = found.size();
     std::size_t start = 0;  // a line's start, the first one the search has not handed on
     for (std::size_t at = 0; (at = find_folded(lines, needle, at)) != kNone;) {
-        std::size_t begin = at;
-        while (begin > start && data[begin - 1] != '\r') --begin;
+        std::size_t begin = line_start_back(data, start, at);
         if (begin > start && data[begin] == '\n') ++begin;  // a CR LF's partner
         if (begin > at) {  // the text began with that LF, which is in no line
             ++at;
             continue;
         }
-        const LineBounds bounds = line_end(lines, at);
+        // The text holds no CR, so its line's CR comes after the whole text.
+        const LineBounds bounds = line_end(lines, at + needle.size());
         found.emplace_back(data + begin, bounds.end - begin);
         start = at = bounds.next;
         const std::size_t lines_found = found.size() - found_before;
