@@ -103,8 +103,16 @@ class FoldedNeedle {
     }
     const Ends& first() const { return first_; }
     const Ends& last() const { return last_; }
-    bool stands_at(const char* at) const {
-        for (std::size_t i = 0; i < text_.size(); ++i) {
+    bool stands_at(const char* at) const { return letters_stand_at(at, 0, text_.size()); }
+    // At a place, where places() matched the first and last letters exactly.
+    bool stands_between_ends_at(const char* at) const {
+        return letters_stand_at(at, 1, text_.size() - 1);
+    }
+
+  private:
+    // The text's letters [from, to) folded at their positions from `at`.
+    bool letters_stand_at(const char* at, std::size_t from, std::size_t to) const {
+        for (std::size_t i = from; i < to; ++i) {
             if (fold_[static_cast<unsigned char>(at[i])] != static_cast<unsigned char>(text_[i])) {
                 return false;
             }
@@ -112,7 +120,6 @@ class FoldedNeedle {
         return true;
     }
 
-  private:
     std::string_view text_;
     const CaseTable& fold_;
     Ends first_, last_;
@@ -202,7 +209,7 @@ std::size_t find_folded(std::string_view bytes, const Needle& needle, std::size_
     for (;;) {
         pos = next_place(needle, data, pos, starts_end);
         if (pos + kSpan > starts_end) break;  // (a place there is found again below)
-        if (needle.stands_at(data + pos)) return pos;
+        if (needle.stands_between_ends_at(data + pos)) return pos;
         ++pos;
     }
     for (; pos + kChunkSize <= starts_end; pos += kChunkSize) {
