@@ -282,7 +282,9 @@ class Reasons(CollectTest):
         size_kib = (os.path.getsize(PROGRAM.built) + room_left) // 1024
         subprocess.run(["mount", "-t", "tmpfs", "-o", "size=%dk" % size_kib, "tmpfs", disk],
                        check=True)
-        self.addCleanup(subprocess.run, ["umount", disk])
+        # Lazily: a Wine process that still holds the folder must not keep the
+        # mount behind after the run.
+        self.addCleanup(subprocess.run, ["umount", "--lazy", disk])
         PROGRAM.command(disk, [])
         old_time = time.time_ns() - DAY * 10**9
         write(os.path.join(disk, "result1.zrx"), OLD, old_time)
