@@ -93,7 +93,7 @@ FileChoice LinuxFileDialog::choose(const FileFilter& filter, const zorvan::Path&
                             "Открыть");
     chooser.ok_label(kOpenButtonText);
     Fl_Window& dialog = *chooser.newButton->window();
-    OneFilter one{filter, chooser};
+    OneFilter one{filter, chooser, nullptr, {}, {}};
     show_one_filter(dialog, one);
     TypedNames names(chooser, dialog);
     const DialogPlace place = dialog_place(dialog.w(), dialog.h());

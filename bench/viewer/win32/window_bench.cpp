@@ -15,6 +15,7 @@
 #include "forms/testing/fakes.h"
 #include "sERVER/Form1.h"
 #include "timing.h"
+#include "zorvan/native_path.h"
 #include "window.h"
 #include "window_text.h"
 
@@ -77,7 +78,7 @@ void note(KeyTimes& times, const Keystroke& key, double ms, std::size_t listed, 
 
 KeyTimes time_window_keys(const Room& room) {
     forms::testing::FakeServices fakes;
-    Form1 viewer(fakes.services, room.folder, "255", "");
+    Form1 viewer(fakes.services, zorvan::native_path(room.folder), "255", "");
     viewer.form().load();
     forms::win32::FormWindow window(viewer.form());
     window.show();
@@ -102,7 +103,7 @@ KeyTimes time_window_keys(const Room& room) {
 
 KeyTimes time_headless_keys(const Room& room) {
     forms::testing::FakeServices fakes;
-    Form1 viewer(fakes.services, room.folder, "255", "");
+    Form1 viewer(fakes.services, zorvan::native_path(room.folder), "255", "");
     viewer.form().load();
     KeyTimes times;
     for (int round = 0; round < kRounds; ++round) {
@@ -137,7 +138,7 @@ double time_bare_fill(const std::vector<std::wstring>& entries, bool take_storag
 
 std::vector<std::wstring> catalogue(const Room& room) {
     forms::testing::FakeServices fakes;
-    Form1 viewer(fakes.services, room.folder, "255", "");
+    Form1 viewer(fakes.services, zorvan::native_path(room.folder), "255", "");
     viewer.form().load();
     std::vector<std::wstring> entries;
     for (std::string_view entry : viewer.List1.items())
