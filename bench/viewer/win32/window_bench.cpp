@@ -15,9 +15,9 @@
 #include "forms/testing/fakes.h"
 #include "sERVER/Form1.h"
 #include "timing.h"
-#include "zorvan/native_path.h"
 #include "window.h"
 #include "window_text.h"
+#include "zorvan/native_path.h"
 
 namespace zorvan::bench {
 namespace {
