@@ -50,12 +50,13 @@ void CensusCounter::add_line(int computer, std::string_view name) {
     count_name(computer, name, game_names_->find(name));
 }
 
-void CensusCounter::add_lines(int computer, std::string_view lines) {
-    std::vector<std::string_view> names;
+void CensusCounter::add_lines(int computer, std::string_view lines, LookupSpace& space) {
+    std::vector<std::string_view>& names = space.names;
+    names.clear();
     split_lines(lines, names);
-    std::vector<std::size_t> games(names.size());
-    game_names_->find_each(names, games.data());
-    for (std::size_t i = 0; i < names.size(); ++i) count_name(computer, names[i], games[i]);
+    if (space.games.size() < names.size()) space.games.resize(names.size());
+    game_names_->find_each(names, space.games.data());
+    for (std::size_t i = 0; i < names.size(); ++i) count_name(computer, names[i], space.games[i]);
 }
 
 void CensusCounter::count_name(int computer, std::string_view name, std::size_t game) {

@@ -71,9 +71,15 @@ class CensusCounter {
     void add_computer(int computer, std::int64_t modified);
     // One line of that computer's findings file.
     void add_line(int computer, std::string_view name);
+    // The room a worker's look-ups reuse from one run of lines to the next, so
+    // that counting allocates and first touches no fresh memory per run.
+    struct LookupSpace {
+        std::vector<std::string_view> names;
+        std::vector<std::size_t> games;
+    };
     // A run of whole lines of it (see zorvan/line_blocks.h), looked up all
     // together.
-    void add_lines(int computer, std::string_view lines);
+    void add_lines(int computer, std::string_view lines, LookupSpace& space);
     // `made_at`: the report's own clock, seconds since 1970.
     Census finish(std::int64_t made_at);
 

@@ -3,6 +3,7 @@
 // list and the findings files in its folder.
 #include <new>
 
+#include "memory.h"
 #include "report_run.h"
 #include "zorvan/census_numbers.h"
 #include "zorvan/command_line.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         return refuse(report::kProgram, "число компьютеров должно быть целым от 0 до 255");
     // A findings file of one endless line (a binary file in its place) could
     // ask for more memory than there is: the run then ends with a message.
+    report::keep_memory_at_hand();
     try {
         return report::make_report(program_folder(), *computer_count);
     } catch (const std::bad_alloc&) {

@@ -27,27 +27,36 @@ bool read_whole(const zorvan::Path& path, std::string& text) {
 
 enum class Findings { Read, NoData, Unreadable };
 
+// What one worker keeps from file to file.
+struct Worker {
+    LineBlocks blocks;
+    CensusCounter::LookupSpace space;
+};
+
 // A FIFO or a device in the findings file's place delivers no findings: the
 // computer has no data, on Windows as on Linux, where the lookup never finds
-// one. `blocks`: one reader for all the files a worker reads.
-Findings read_findings(const zorvan::Path& path, int computer, LineBlocks& blocks,
+// one. `worker`: the reader and look-up space kept for all the files a worker
+// reads.
+Findings read_findings(const zorvan::Path& path, int computer, Worker& worker,
                        CensusCounter& counter) {
+    LineBlocks& blocks = worker.blocks;
     const auto modified = modification_seconds(path);
     if (!modified || !blocks.open(path)) {
         return file_kind(path) == FileKind::NoPlainFile ? Findings::NoData : Findings::Unreadable;
     }
     counter.add_computer(computer, *modified);
-    for (std::string_view lines; blocks.next(lines);) counter.add_lines(computer, lines);
+    for (std::string_view lines; blocks.next(lines);)
+        counter.add_lines(computer, lines, worker.space);
     return blocks.failed() ? Findings::Unreadable : Findings::Read;
 }
 
 // A computer's findings file when the file lookup finds it, as in the viewer
 // (a lookup that fails counts as missing).
-Findings read_computer(const zorvan::Path& folder, int computer, LineBlocks& blocks,
+Findings read_computer(const zorvan::Path& folder, int computer, Worker& worker,
                        CensusCounter& counter) {
     const zorvan::Path path = computer_findings_path(folder, computer);
     if (!file_lookup(path).found()) return Findings::NoData;
-    return read_findings(path, computer, blocks, counter);
+    return read_findings(path, computer, worker, counter);
 }
 
 RoomReading problem(RoomReading::Problem kind, zorvan::Path path) {
@@ -77,9 +86,9 @@ RoomReading read_room(const zorvan::Path& folder, int computer_count, std::int64
     const std::size_t workers = worker_count(static_cast<std::size_t>(computer_count));
     std::vector<Findings> outcomes(static_cast<std::size_t>(computer_count) + 1, Findings::Read);
     run_in_parallel(workers, [&](std::size_t worker) {
-        LineBlocks blocks;
+        Worker kept;
         for (std::size_t i = worker + 1; i < outcomes.size(); i += workers)
-            outcomes[i] = read_computer(folder, static_cast<int>(i), blocks, counter);
+            outcomes[i] = read_computer(folder, static_cast<int>(i), kept, counter);
     });
     for (int i = 1; i <= computer_count; ++i) {
         if (outcomes[i] == Findings::Unreadable)
