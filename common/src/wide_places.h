@@ -19,7 +19,8 @@ struct OneBitEnds {
 using WidePlace = std::size_t (*)(const char* data, std::size_t pos, std::size_t starts_end,
                                   const OneBitEnds& ends);
 
-// The wide loop this processor runs, or none.
+// The wide loop this processor runs, or none; asks the processor each time
+// (its caller keeps the answer).
 WidePlace wide_place();
 
 }  // namespace zorvan

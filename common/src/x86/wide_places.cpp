@@ -43,8 +43,7 @@ __attribute__((target("avx2"))) std::size_t place_avx2(const char* data, std::si
 }  // namespace
 
 WidePlace wide_place() {
-    static const WidePlace chosen = __builtin_cpu_supports("avx2") ? place_avx2 : nullptr;
-    return chosen;
+    return __builtin_cpu_supports("avx2") ? place_avx2 : nullptr;
 }
 
 }  // namespace zorvan
