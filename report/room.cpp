@@ -8,7 +8,6 @@
 #include "zorvan/file_kind.h"
 #include "zorvan/file_lookup.h"
 #include "zorvan/line_blocks.h"
-#include "zorvan/line_reader.h"
 #include "zorvan/path.h"
 #include "zorvan/program_folder.h"
 #include "zorvan/record_files.h"

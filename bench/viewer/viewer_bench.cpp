@@ -145,18 +145,22 @@ Ratios time_filter(int games, const std::string& typed, const std::string& typed
     const Room room = make_room({games, 0, 0});
     forms::testing::FakeServices fakes;
     auto window = start_viewer(fakes, room, 0);
-    long long grep_count = 0;
+    long long grep_count = 0, listed = 0;
     int keystroke = 0;
     const std::vector<std::string> grep{"grep", "-Fic", typed, games_list_path(room)};
     window->game.user_set_text(typed);
+    // The count is the viewer's own, taken in its side: the list floor fills
+    // the same list after it.
     const std::vector<double> ms = time_interleaved(
-        kRounds, {{[&] { window->game.user_set_text(keystroke++ % 2 ? typed : typed_again); }},
+        kRounds, {{[&] {
+                      window->game.user_set_text(keystroke++ % 2 ? typed : typed_again);
+                      listed = static_cast<long long>(window->List1.items().size());
+                  }},
                   {[&] { grep_count = sum_of_counts(run_tool(grep)); }},
                   {[&] { read_floor({games_list_path(room)}); }},
                   read_and_list_floor(room, window->List1)});
     const std::string size = thousands(games);
-    report(size.c_str(), mebibytes_of({games_list_path(room)}), ms,
-           static_cast<long long>(window->List1.items().size()), grep_count);
+    report(size.c_str(), mebibytes_of({games_list_path(room)}), ms, listed, grep_count);
     remove_room(room);
     return {ms[0] / ms[1], ms[0] / ms[2], ms[0] / ms[3]};
 }
@@ -166,19 +170,20 @@ Ratios time_filter_cleared(int games, const std::string& typed) {
     const Room room = make_room({games, 0, 0});
     forms::testing::FakeServices fakes;
     auto window = start_viewer(fakes, room, 0);
-    long long grep_count = 0;
+    long long grep_count = 0, listed = 0;
     const std::vector<std::string> grep{"grep", "-c", "", games_list_path(room)};
     const Side list_floor = read_and_list_floor(room, window->List1);  // every name, from load()
     const std::vector<double> ms = time_interleaved(
-        kRounds,
-        {{[&] { window->game.user_set_text(""); }, [&] { window->game.user_set_text(typed); }},
-         {[&] { grep_count = sum_of_counts(run_tool(grep)); }},
-         {[&] { read_floor({games_list_path(room)}); }},
-         list_floor});
-    window->game.user_set_text("");
+        kRounds, {{[&] {
+                       window->game.user_set_text("");
+                       listed = static_cast<long long>(window->List1.items().size());
+                   },
+                   [&] { window->game.user_set_text(typed); }},
+                  {[&] { grep_count = sum_of_counts(run_tool(grep)); }},
+                  {[&] { read_floor({games_list_path(room)}); }},
+                  list_floor});
     const std::string size = thousands(games);
-    report(size.c_str(), mebibytes_of({games_list_path(room)}), ms,
-           static_cast<long long>(window->List1.items().size()), grep_count);
+    report(size.c_str(), mebibytes_of({games_list_path(room)}), ms, listed, grep_count);
     remove_room(room);
     return {ms[0] / ms[1], ms[0] / ms[2], ms[0] / ms[3]};
 }
