@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
     const auto computer_count = computer_count_in(argument_text(argc, argv));
     if (!computer_count)
         return refuse(report::kProgram, "число компьютеров должно быть целым от 0 до 255");
+    report::keep_memory_at_hand();
     // A findings file of one endless line (a binary file in its place) could
     // ask for more memory than there is: the run then ends with a message.
-    report::keep_memory_at_hand();
     try {
         return report::make_report(program_folder(), *computer_count);
     } catch (const std::bad_alloc&) {

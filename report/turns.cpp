@@ -4,7 +4,7 @@ namespace zorvan::report {
 
 // The thread waiting for turn t waits on wake-up t % count, so a pass wakes
 // only the thread whose turn it is.
-Turns::Turns(std::size_t waiters) : wake_ups_(waiters < 1 ? 1 : waiters) {}
+Turns::Turns(std::size_t waiters) : wake_ups_(waiters) {}
 
 void Turns::wait_for(std::size_t turn) {
     wake_ups_.lock();
