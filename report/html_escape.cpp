@@ -27,12 +27,6 @@ std::string_view escaped(char c) {
 
 }  // namespace
 
-std::string html_escape(std::string_view utf8) {
-    std::string out;
-    append_html_escaped(out, utf8);
-    return out;
-}
-
 // Runs of bytes that stay as they are are appended whole.
 void append_html_escaped(std::string& out, std::string_view utf8) {
     std::size_t plain_from = 0;

@@ -17,7 +17,11 @@ TEST(HtmlEscape, EveryMarkupCharacterBecomesText) {
         {"quotes", "\"'", "&quot;&#39;"},
         {"line feed inside a name", "a\nb", "a\uFFFDb"},
     };
-    for (const auto& row : cases) EXPECT_EQ(html_escape(row.text), row.html) << row.name;
+    for (const auto& row : cases) {
+        std::string html;
+        append_html_escaped(html, row.text);
+        EXPECT_EQ(html, row.html) << row.name;
+    }
 }
 
 }  // namespace
