@@ -136,7 +136,8 @@ void Form1::reserve_lines(forms::Control& list, const zorvan::Path& path) {
                        static_cast<std::size_t>(length / kBytesPerEntry));
 }
 
-// Every line goes into the list as the run stands, without being split out first.
+// An empty filter takes the run whole, as it stands, in one copy; otherwise
+// the lines that hold the text go in as one run of views.
 void Form1::add_lines(forms::Control& list, const LinesContaining& little, std::string_view run) {
     if (little.holds_every_line()) return list.add_lines(run);
     run_lines_.clear();

@@ -27,9 +27,7 @@ void move_to_larger(std::unique_ptr<T[]>& block, std::size_t used, std::size_t r
 
 void Items::push_back(std::string_view item) {
     make_room(grown(text_room_, text_size_ + item.size()), grown(ends_room_, count_ + 1));
-    if (!item.empty()) std::memcpy(text_.get() + text_size_, item.data(), item.size());
-    text_size_ += item.size();
-    add_end(text_size_);
+    copy_in(item);
 }
 
 // Room for the whole run first, then the entries copied into place.
@@ -37,11 +35,14 @@ void Items::append(std::span<const std::string_view> more) {
     std::size_t bytes = text_size_;
     for (std::string_view item : more) bytes += item.size();
     make_room(grown(text_room_, bytes), grown(ends_room_, count_ + more.size()));
-    for (std::string_view item : more) {
-        if (!item.empty()) std::memcpy(text_.get() + text_size_, item.data(), item.size());
-        text_size_ += item.size();
-        add_end(text_size_);
-    }
+    for (std::string_view item : more) copy_in(item);
+}
+
+// An entry into the room already made for it.
+void Items::copy_in(std::string_view item) {
+    if (!item.empty()) std::memcpy(text_.get() + text_size_, item.data(), item.size());
+    text_size_ += item.size();
+    add_end(text_size_);
 }
 
 // The run copied whole; its line ends found in pieces, each with room for

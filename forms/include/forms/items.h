@@ -87,6 +87,7 @@ class Items {
         return static_cast<std::size_t>((end >> kGapBits) + (end & ((1u << kGapBits) - 1)));
     }
     void make_room(std::size_t text_bytes, std::size_t entries);
+    void copy_in(std::string_view item);  // into room already made
     void add_end(std::size_t end) { ends_[count_++] = static_cast<std::uint64_t>(end) << kGapBits; }
 
     // The entries' bytes one after another, and where each ends; memory
