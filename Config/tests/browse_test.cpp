@@ -10,9 +10,6 @@
 namespace zorvan::config {
 namespace {
 
-using zorvan::cp1251;
-using zorvan::config::second_path;
-
 TEST(SecondPath, ReplacesTheCharacterAtTheGivenPositionOrKeepsThePath) {
     const std::string doom = "C:\\Games\\Doom\\doom.exe";  // 22 characters
     struct Row {

@@ -12,7 +12,6 @@
 namespace forms::fltk {
 namespace {
 
-using forms::fltk::read_icon_file;
 using Bytes = std::vector<unsigned char>;
 
 void put(Bytes& bytes, std::size_t at, unsigned value, int size) {

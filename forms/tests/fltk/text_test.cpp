@@ -11,12 +11,6 @@
 namespace forms::fltk {
 namespace {
 
-using forms::fltk::edited_text;
-using forms::fltk::label_text;
-using forms::fltk::matching_pattern;
-using forms::fltk::menu_text;
-using forms::fltk::shown_filter;
-
 TEST(FltkText, LabelsBreakLinesAndShowEverySign) {
     struct Row {
         const char* name;

@@ -23,9 +23,6 @@
 namespace forms::win32 {
 namespace {
 
-using forms::win32::FormWindow;
-using forms::win32::OneWindowAtATime;
-
 const unsigned char kPixels[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
 const forms::Picture kPicture{2, 2, kPixels};
 
