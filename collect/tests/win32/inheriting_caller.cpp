@@ -12,20 +12,12 @@
 
 #include <string>
 
+#include "win32/command_tail.h"
+
 namespace {
 
 constexpr int kStillHeld = 99;
 constexpr DWORD kGraceMs = 3000;
-
-// The command line after this program's own name, as it was given.
-std::wstring arguments_after_own_name() {
-    const wchar_t* line = GetCommandLineW();
-    bool quoted = false;
-    for (; *line && (quoted || (*line != L' ' && *line != L'\t')); ++line)
-        if (*line == L'"') quoted = !quoted;
-    while (*line == L' ' || *line == L'\t') ++line;
-    return line;
-}
 
 bool start(std::wstring line, HANDLE output, PROCESS_INFORMATION& started) {
     STARTUPINFOW startup{};
@@ -66,8 +58,6 @@ bool read_to_end(HANDLE output, HANDLE beside, HANDLE process, std::string& read
     return true;
 }
 
-}  // namespace
-
 // A pipe whose write end is inheritable and whose read end, this caller's, is not.
 bool make_pipe(HANDLE ends[2]) {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
@@ -75,11 +65,14 @@ bool make_pipe(HANDLE ends[2]) {
            SetHandleInformation(ends[0], HANDLE_FLAG_INHERIT, 0);
 }
 
+}  // namespace
+
 int main() {
     HANDLE output[2]{}, beside[2]{};
     if (!make_pipe(output) || !make_pipe(beside)) return 1;
     PROCESS_INFORMATION started{};
-    if (!start(arguments_after_own_name(), output[1], started)) return 1;
+    if (!start(std::wstring(zorvan::argument_tail(GetCommandLineW())), output[1], started))
+        return 1;
     CloseHandle(output[1]);
     CloseHandle(beside[1]);
     std::string read;
