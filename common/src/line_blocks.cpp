@@ -136,14 +136,14 @@ std::uint64_t* pack_span_ends(std::string_view lines, std::size_t pos, std::uint
     // Bit k: the byte after byte k is an LF.
     const std::uint64_t lf_after =
         span_lanes(lines.data() + pos, '\n') >> 1 | std::uint64_t{lf_next} << 63;
-    const std::uint64_t base = (offset + pos) * 4;
+    const std::uint64_t base = packed_end(offset + pos, 0);
     std::size_t count = 0;
     // The first CR left, packed, and taken out of `crs`; with none left, lane 0.
     const auto pack_first = [&] {
         const auto lane = static_cast<unsigned>(std::countr_zero(crs)) & 63u;
         count += crs != 0;
         crs &= crs - 1;
-        return base + lane * 4 + 1 + (lf_after >> lane & 1u);
+        return base + (std::uint64_t{lane} << kTerminatorBits) + 1 + (lf_after >> lane & 1u);
     };
     ends[0] = pack_first();
     ends[1] = pack_first();
@@ -163,9 +163,10 @@ std::size_t packed_line_ends(std::string_view lines, std::size_t from, std::size
     std::size_t pos = from;
     for (; pos + kSpan <= to; pos += kSpan) next = pack_span_ends(lines, pos, offset, next);
     for (; pos < to; ++pos) {
-        if (lines[pos] == '\r') *next++ = (offset + pos) * 4 + after_terminator(lines, pos) - pos;
+        if (lines[pos] == '\r')
+            *next++ = packed_end(offset + pos, after_terminator(lines, pos) - pos);
     }
-    if (to == lines.size() && !starts_line(lines, to)) *next++ = (offset + to) * 4;
+    if (to == lines.size() && !starts_line(lines, to)) *next++ = packed_end(offset + to, 0);
     return static_cast<std::size_t>(next - ends);
 }
 

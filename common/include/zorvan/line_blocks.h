@@ -66,6 +66,12 @@ LineBounds line_end(std::string_view lines, std::size_t pos);
 // bytes of others finds each line in it from these alone.
 std::size_t packed_line_ends(std::string_view lines, std::size_t from, std::size_t to,
                              std::uint64_t offset, std::uint64_t* ends);
+// How a line's end is packed: where it ends above, its terminator's length
+// in the kTerminatorBits below.
+constexpr unsigned kTerminatorBits = 2;
+constexpr std::uint64_t packed_end(std::uint64_t end, std::uint64_t terminator_length) {
+    return end << kTerminatorBits | terminator_length;
+}
 
 // Where the next line of a run starts after the terminator whose CR is at
 // `cr`: an LF right after the CR is its partner.

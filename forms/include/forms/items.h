@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "zorvan/line_blocks.h"
+
 namespace forms {
 
 class Items {
@@ -80,9 +82,9 @@ class Items {
     }
 
   private:
-    // An entry's end is kept times 4 plus the length of the terminator after
-    // it in the text (none, CR or CR LF), as zorvan::packed_line_ends() gives it.
-    static constexpr unsigned kGapBits = 2;
+    // An entry's end is kept packed with the length of the terminator after it
+    // in the text (none, CR or CR LF), as zorvan::packed_line_ends() gives it.
+    static constexpr unsigned kGapBits = zorvan::kTerminatorBits;
     static std::size_t next_start(std::uint64_t end) {
         return static_cast<std::size_t>((end >> kGapBits) + (end & ((1u << kGapBits) - 1)));
     }
