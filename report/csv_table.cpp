@@ -56,11 +56,37 @@ class ComputerCells {
     std::vector<std::size_t> digit_at_;  // index: computer number
 };
 
+// One field as append_csv_field makes it; the runs of text between quotes
+// go whole to append_plain. Every byte it looks at is ASCII, the same in
+// UTF-8 and code page 1251.
+template <typename AppendPlain>
+void append_field_text(std::string& out, std::string_view text, AppendPlain append_plain) {
+    const bool formula =
+        !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    const bool quoted = text.find_first_of(";\"\r\n") != std::string_view::npos;
+    if (quoted) out += '"';
+    if (formula) out += '\'';
+    if (!quoted) {
+        append_plain(text);
+        return;
+    }
+    std::size_t from = 0;
+    for (std::size_t quote; (quote = text.find('"', from)) != std::string_view::npos;) {
+        append_plain(text.substr(from, quote + 1 - from));
+        out += '"';  // doubled
+        from = quote + 1;
+    }
+    append_plain(text.substr(from));
+    out += '"';
+}
+
+// The name converted straight into the row, with no buffer of its own (a
+// thread_local one is freed before its destructor runs when a Windows thread
+// ends, see parallel.h).
 void game_row(std::string& csv, const GameCount& game, const Census& census,
               const ComputerCells& cells, std::string_view note) {
-    thread_local std::string utf8;  // kept from name to name
-    cp1251_to_utf8(game.name, utf8);
-    append_csv_field(csv, utf8);
+    append_field_text(csv, game.name,
+                      [&csv](std::string_view plain) { append_cp1251_as_utf8(plain, csv); });
     cells.append(csv, game.computers, census.computer_count);
     append_field(csv, plain_number_text(game.count));
     append_field(csv, plain_number_text(game.share_of_room));
@@ -77,20 +103,7 @@ std::string csv_field(std::string_view utf8) {
 }
 
 void append_csv_field(std::string& out, std::string_view utf8) {
-    const bool formula =
-        !utf8.empty() && std::string_view("=+-@\t\r").find(utf8.front()) != std::string_view::npos;
-    const bool quoted = utf8.find_first_of(";\"\r\n") != std::string_view::npos;
-    if (quoted) out += '"';
-    if (formula) out += '\'';
-    if (!quoted) {
-        out += utf8;
-        return;
-    }
-    for (char c : utf8) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
+    append_field_text(out, utf8, [&out](std::string_view plain) { out += plain; });
 }
 
 // The computers' blank cells are made once and shared by the threads.

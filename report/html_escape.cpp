@@ -25,25 +25,34 @@ std::string_view escaped(char c) {
     }
 }
 
-}  // namespace
-
-// Runs of bytes that stay as they are are appended whole.
-void append_html_escaped(std::string& out, std::string_view utf8) {
+// Each byte that needs it as its entity; the runs of bytes between, which
+// stay as they are, go whole to append_plain.
+template <typename AppendPlain>
+void append_escaped(std::string& out, std::string_view text, AppendPlain append_plain) {
     std::size_t plain_from = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const std::string_view entity = escaped(utf8[i]);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view entity = escaped(text[i]);
         if (entity.empty()) continue;
-        out.append(utf8.substr(plain_from, i - plain_from));
+        append_plain(text.substr(plain_from, i - plain_from));
         out += entity;
         plain_from = i + 1;
     }
-    out.append(utf8.substr(plain_from));
+    append_plain(text.substr(plain_from));
 }
 
+}  // namespace
+
+void append_html_escaped(std::string& out, std::string_view utf8) {
+    append_escaped(out, utf8, [&out](std::string_view plain) { out.append(plain); });
+}
+
+// Every byte escaped is ASCII, the same in both: the name is escaped as it
+// stands and the runs between are converted straight into `out`, with no
+// buffer of its own (a thread_local one is freed before its destructor runs
+// when a Windows thread ends, see parallel.h).
 void append_html_escaped_cp1251(std::string& out, std::string_view cp1251_text) {
-    thread_local std::string utf8;  // kept from name to name
-    cp1251_to_utf8(cp1251_text, utf8);
-    append_html_escaped(out, utf8);
+    append_escaped(out, cp1251_text,
+                   [&out](std::string_view plain) { append_cp1251_as_utf8(plain, out); });
 }
 
 }  // namespace zorvan::report

@@ -14,6 +14,10 @@ std::size_t worker_count(std::size_t tasks);
 
 // Runs job(0) ... job(count - 1), each on a thread of its own (on the calling
 // thread when no thread can be started), and returns when all have ended.
+// A job keeps nothing in a thread_local with a destructor: in the Windows
+// build (emulated TLS over winpthreads) a thread that ends frees its storage
+// before such destructors run, and the fault caught then leaves a lock held
+// that the program's exit waits for forever.
 void run_in_parallel(std::size_t count, const std::function<void(std::size_t)>& job);
 
 }  // namespace zorvan::report

@@ -109,14 +109,18 @@ std::optional<std::string> to_cp1251(Text text, Decode decode, bool strict) {
 }  // namespace
 
 void cp1251_to_utf8(std::string_view text, std::string& out) {
+    out.clear();
+    append_cp1251_as_utf8(text, out);
+}
+
+void append_cp1251_as_utf8(std::string_view text, std::string& out) {
     // Paths are mostly ASCII, which is the same in both.
     const bool ascii = std::all_of(text.begin(), text.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii) {
-        out.assign(text);
+        out.append(text);
         return;
     }
-    out.clear();
     for (char c : text) append_utf8(out, code_point_of(c));
 }
 

@@ -12,6 +12,8 @@ namespace zorvan {
 std::string cp1251_to_utf8(std::string_view text);
 // The same into out, whose storage is reused: for a conversion per path in a loop.
 void cp1251_to_utf8(std::string_view text, std::string& out);
+// The same appended to out.
+void append_cp1251_as_utf8(std::string_view text, std::string& out);
 std::u16string cp1251_to_utf16(std::string_view text);
 
 // Empty optional when the text holds a character code page 1251 cannot store
