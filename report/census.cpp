@@ -92,11 +92,16 @@ void CensusCounter::gather_strays(Census& census) const {
     census.name_texts.push_back(names);
 }
 
+void CensusCounter::make_room_for_census() {
+    census_.games.resize(row_names_.size());
+    computers_of_games_.resize(game_names_->size());
+}
+
 // Turns the computers' rows of game bits into each game's set of computers,
 // one set bit at a time; the games are shared out among threads in runs of
 // whole words, so no two threads touch one game.
-std::vector<ComputerSet> CensusCounter::computers_of_games() const {
-    std::vector<ComputerSet> computers(game_names_->size());
+void CensusCounter::gather_computers_of_games() {
+    std::vector<ComputerSet>& computers = computers_of_games_;
     const std::size_t words = (game_names_->size() + 63) / 64;
     const std::size_t workers = worker_count(words);
     run_in_parallel(workers, [&](std::size_t worker) {
@@ -109,15 +114,15 @@ std::vector<ComputerSet> CensusCounter::computers_of_games() const {
             }
         }
     });
-    return computers;
 }
 
 Census CensusCounter::finish(std::int64_t made_at) {
-    Census census;
+    if (census_.games.size() != row_names_.size()) make_room_for_census();
+    gather_computers_of_games();
+    Census census = std::move(census_);
     census.made_at = made_at;
     census.computer_count = computer_count_;
-    const std::vector<ComputerSet> computers = computers_of_games();
-    census.games.resize(row_names_.size());
+    const std::vector<ComputerSet>& computers = computers_of_games_;
     const std::size_t rows = row_names_.size(), workers = worker_count(rows / 4096 + 1);
     run_in_parallel(workers, [&](std::size_t worker) {
         for (std::size_t row = rows * worker / workers; row < rows * (worker + 1) / workers;
