@@ -33,13 +33,14 @@ int make_report(const zorvan::Path& folder, int computer_count) {
     ReplacedReport table(data_file_path(folder, "census.csv"));
     RoomReading room;
     // The old files' cached pages dropped while the room is read, rather
-    // than while the user waits for the new ones to take their place.
+    // than while the user waits for the new ones to take their place; the
+    // room, the last job, is read on this thread.
     run_in_parallel(2, [&](std::size_t job) {
         if (job == 0) {
-            room = read_room(folder, computer_count, now_seconds());
-        } else {
             page.drop_old_pages();
             table.drop_old_pages();
+        } else {
+            room = read_room(folder, computer_count, now_seconds());
         }
     });
     if (room.problem == RoomReading::Problem::NoGamesList)
