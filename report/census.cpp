@@ -34,8 +34,8 @@ CensusCounter::CensusCounter(std::span<const std::string_view> games_list, int c
     : computer_count_(computer_count),
       computers_(static_cast<std::size_t>(computer_count) + 1),
       game_names_(std::make_shared<NameIndex>(games_list.size())) {
-    row_names_.reserve(games_list.size());
-    for (std::string_view name : games_list) row_names_.push_back(game_names_->add(name).first);
+    row_names_.resize(games_list.size());
+    game_names_->add_each(games_list, row_names_.data());
     games_of_computer_.resize(computers_.size());
     strays_of_computer_.resize(computers_.size());
 }

@@ -102,7 +102,32 @@ void NameIndex::find_each(std::span<const std::string_view> names, std::size_t* 
 }
 
 std::pair<std::size_t, bool> NameIndex::add(std::string_view name) {
-    const std::uint64_t hash = hash_of(name);
+    return add(name, hash_of(name));
+}
+
+void NameIndex::add_each(std::span<const std::string_view> names, std::size_t* numbers) {
+    constexpr std::size_t kAhead = 16;  // names between asking for an entry and probing it
+    constexpr std::size_t kHeld = 32;   // hashes held: more than kAhead
+    std::uint64_t hashes[kHeld];
+    const std::size_t count = names.size();
+    std::size_t bytes = 0;
+    for (std::string_view name : names) bytes += name.size();
+    text_.reserve(text_.size() + bytes);  // at once, not in ever larger copies
+    starts_.reserve(starts_.size() + count);
+    for (std::size_t i = 0; i < count + kAhead; ++i) {
+        if (i < count) {
+            hashes[i % kHeld] = hash_of(names[i]);
+            // The table may grow before the name is added: only a hint then.
+            __builtin_prefetch(&entries_[hashes[i % kHeld] & (entries_.size() - 1)], 1);
+        }
+        if (i >= kAhead) {
+            const std::size_t added = i - kAhead;
+            numbers[added] = add(names[added], hashes[added % kHeld]).first;
+        }
+    }
+}
+
+std::pair<std::size_t, bool> NameIndex::add(std::string_view name, std::uint64_t hash) {
     Entry& entry = entries_[position(name, hash)];
     if (entry.number != 0) return {entry.number - 1, false};
     const std::size_t number = starts_.size();
