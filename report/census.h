@@ -94,9 +94,9 @@ class CensusCounter {
     // Counts a name the computer lists for the first time.
     void mark_game(int computer, std::size_t game);
     void gather_computers_of_games();
-    void gather_strays(Census& census) const;
+    class Shares;  // each count's shares of the room and of the computers that reported
+    void gather_strays(Census& census, const Shares& shares) const;
     static void mark_dates(Census& census);
-    static void mark_shares(Census& census);
 
     int computer_count_;
     std::vector<ComputerState> computers_;
