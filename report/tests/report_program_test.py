@@ -39,8 +39,9 @@ class Program:
     def __init__(self, name, built, runner):
         self.name, self.built, self.runner = name, built, runner
 
-    def run(self, folder, *args):
-        done = subprocess.run(self.command(folder, args), capture_output=True, timeout=240)
+    def run(self, folder, *args, env=None):
+        done = subprocess.run(self.command(folder, args), capture_output=True, timeout=240,
+                              env=env)
         return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
 
     def run_in_terminal(self, folder, *args):
@@ -344,6 +345,16 @@ class ReportTest(unittest.TestCase):
         status, _, err = PROGRAM.run(room.folder, "5")
         self.assertEqual(status, 0, err)
         self.assertEqual(len(read_csv(room.read("census.csv"))), 11)
+
+    def test_the_threads_end_without_touching_freed_memory(self):
+        # With Wine's heap warnings on, storage used after its thread freed it
+        # shows (a thread_local with a destructor on the worker threads: now
+        # and then it left the program waiting forever at its exit).
+        room = self.room()
+        make_room(room)
+        status, _, err = PROGRAM.run(room.folder, "5", env=dict(os.environ, WINEDEBUG="warn+heap"))
+        self.assertEqual(status, 0, err)
+        self.assertNotIn("warn:heap", err)
 
     def test_what_stands_at_the_temporary_names_neither_blocks_nor_redirects_the_report(self):
         # What cannot be removed without harm (a folder; under Wine a FIFO, and
