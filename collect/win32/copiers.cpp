@@ -206,6 +206,7 @@ class CopierProcess {
     void end() { TerminateProcess(process_, 1); }
 
   private:
+    bool launch(HANDLE input, HANDLE output, HANDLE null);
     bool send(const void* bytes, std::size_t size);
     bool send_sources(const std::vector<CopyJob>& jobs);
 
@@ -214,31 +215,36 @@ class CopierProcess {
     HANDLE go_ = nullptr;      // the run's word to it
 };
 
+// Every end made here is closed or kept by this object, whichever step fails.
 bool CopierProcess::start(const std::vector<CopyJob>& jobs) {
     HANDLE status[2]{}, go[2]{};
     const HANDLE null = inheritable_null();
-    if (!make_pipe(status, 1) || !make_pipe(go, 0)) return false;
-    const std::wstring program = program_path();
-    std::wstring line = quoted(program) + L" " + kCopierOption;
-    OnlyHandles inherited({go[0], status[1], null});
-    STARTUPINFOW& startup = inherited.startup().StartupInfo;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = go[0];
-    startup.hStdOutput = status[1];
-    startup.hStdError = null;
-    PROCESS_INFORMATION started{};
-    const bool ok =
-        inherited.ready() && CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
-                                            DETACHED_PROCESS | EXTENDED_STARTUPINFO_PRESENT,
-                                            nullptr, nullptr, &startup, &started);
+    const bool started = make_pipe(status, 1) && make_pipe(go, 0) && launch(go[0], status[1], null);
     for (HANDLE end : {status[1], go[0], null})
         if (end && end != INVALID_HANDLE_VALUE) CloseHandle(end);
     status_ = status[0];
     go_ = go[1];
-    if (!ok) return false;
+    return started && send_sources(jobs);
+}
+
+// The copier process, given only its two pipe ends and NUL.
+bool CopierProcess::launch(HANDLE input, HANDLE output, HANDLE null) {
+    const std::wstring program = program_path();
+    std::wstring line = quoted(program) + L" " + kCopierOption;
+    OnlyHandles inherited({input, output, null});
+    STARTUPINFOW& startup = inherited.startup().StartupInfo;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = input;
+    startup.hStdOutput = output;
+    startup.hStdError = null;
+    PROCESS_INFORMATION started{};
+    if (!inherited.ready() || !CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
+                                              DETACHED_PROCESS | EXTENDED_STARTUPINFO_PRESENT,
+                                              nullptr, nullptr, &startup, &started))
+        return false;
     CloseHandle(started.hThread);
     process_ = started.hProcess;
-    return send_sources(jobs);
+    return true;
 }
 
 bool CopierProcess::send(const void* bytes, std::size_t size) {
