@@ -1,5 +1,6 @@
 #include "zorvan/line_blocks.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -15,8 +16,14 @@ LineBlocks::~LineBlocks() {
 }
 
 bool LineBlocks::open(const Path& path) {
+    return open(path, 0, std::numeric_limits<std::uint64_t>::max());
+}
+
+bool LineBlocks::open(const Path& path, std::uint64_t from, std::uint64_t to) {
     close();
     file_ = open_for_reading(path);
+    if (file_ && from > 0 && !seek_to(file_, from)) close();
+    unread_ = to > from ? to - from : 0;
     return file_ != nullptr;
 }
 
@@ -40,10 +47,12 @@ std::size_t LineBlocks::whole_lines_end() const {
 
 bool LineBlocks::read_more() {
     if (filled_ == block_.size()) block_.resize(block_.size() * 2);  // one line fills the block
+    const std::size_t room = block_.size() - filled_;
     const std::size_t count =
-        std::fread(block_.data() + filled_, 1, block_.size() - filled_, file_);
+        unread_ == 0 ? 0 : std::fread(block_.data() + filled_, 1, std::min<std::uint64_t>(room, unread_), file_);
+    unread_ -= count;
     if (count == 0) {
-        failed_ = std::ferror(file_) != 0;
+        failed_ = unread_ != 0 && std::ferror(file_) != 0;
         at_end_ = !failed_;
         return at_end_;
     }
@@ -168,6 +177,27 @@ std::size_t packed_line_ends(std::string_view lines, std::size_t from, std::size
     }
     if (to == lines.size() && !starts_line(lines, to)) *next++ = packed_end(offset + to, 0);
     return static_cast<std::size_t>(next - ends);
+}
+
+// A line that begins at `offset` or after begins after a CR at offset - 2
+// or after (the CR of a CR LF that ends right before it).
+std::optional<std::uint64_t> line_start_from(const Path& path, std::uint64_t offset) {
+    if (offset == 0) return 0;
+    constexpr std::size_t kSmallBlock = 4096;  // lines are short; a longer one grows the block
+    const std::uint64_t from = offset < 2 ? 0 : offset - 2;
+    LineBlocks blocks(kSmallBlock);
+    if (!blocks.open(path, from, std::numeric_limits<std::uint64_t>::max())) return {};
+    std::uint64_t start = from;
+    for (std::string_view lines; blocks.next(lines);) {
+        while (!lines.empty()) {
+            const LineBounds bounds = line_end(lines, 0);
+            if (bounds.end == lines.size()) return {};  // the file's last line, unended
+            start += bounds.next;
+            if (start >= offset) return start;
+            lines.remove_prefix(bounds.next);
+        }
+    }
+    return {};
 }
 
 std::string_view take_line(std::string_view& lines) {

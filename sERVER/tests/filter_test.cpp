@@ -54,5 +54,33 @@ TEST_F(FilterTest, ReadsTheGamesListAfreshOnEveryChange) {
     EXPECT_TRUE(messages().empty());
 }
 
+// A games list long enough to be filtered in two halves at once: the names
+// found are listed once each and in order wherever the middle of the file
+// falls (on a line's start, inside it, on its CR or its LF), and the last
+// line counts though unended.
+TEST_F(FilterTest, ALongListIsListedInOrderWhereverItsMiddleFalls) {
+    constexpr int kLines = 120000;  // 40 bytes each: 4.8 MB
+    std::string list;
+    Lines expected;
+    for (int i = 0; i < kLines; ++i) {
+        std::string name = (i % 3 ? "Game " : "Chess ") + std::to_string(i);
+        name.resize(38, '.');
+        if (i % 3 == 0) expected.push_back(name);
+        list += name + "\r\n";
+    }
+    write_games_list({});
+    Form1& w = start("0");
+    // The last line's length moves the middle by half of it from a line's start.
+    for (const int middle_in_line : {0, 20, 38, 39}) {
+        const std::string last = std::string(2 * middle_in_line, 'x').replace(0, 5, "Chess");
+        write_bytes("config-s.zrx", list + (middle_in_line ? last : ""));
+        Lines listed_too = expected;
+        if (middle_in_line) listed_too.push_back(last);
+        w.game.user_set_text("");
+        w.game.user_set_text("CHESS");
+        EXPECT_EQ(w.List1.items(), listed_too) << "middle at " << middle_in_line;
+    }
+}
+
 }  // namespace
 }  // namespace zorvan::server

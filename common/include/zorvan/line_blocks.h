@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +30,9 @@ class LineBlocks {
 
     // Opens only a plain file, without blocking; false for anything else.
     bool open(const Path& path);
+    // Opens the bytes [from, to) of the file alone, read as though they were
+    // the whole file; false also when `from` cannot be reached.
+    bool open(const Path& path, std::uint64_t from, std::uint64_t to);
     bool is_open() const { return file_ != nullptr; }
     // The next run into `lines`, valid until the next call; false at the end
     // of the file or on a read error.
@@ -40,12 +45,19 @@ class LineBlocks {
     std::size_t whole_lines_end() const;
 
     std::FILE* file_ = nullptr;
+    std::uint64_t unread_ = 0;  // bytes of the part opened not yet read
     std::vector<char> block_;
     std::size_t handed_ = 0;  // block_[0, handed_) went out with the last run
     std::size_t filled_ = 0;  // block_[0, filled_) holds read bytes
     bool at_end_ = false;
     bool failed_ = false;
 };
+
+// Where the first line of the file that begins at `offset` or after it
+// begins (the file's length when the line before ends the file); none when
+// the line there runs to the file's end unended, or the file cannot be read
+// there.
+std::optional<std::uint64_t> line_start_from(const Path& path, std::uint64_t offset);
 
 // The first line of a run, its terminator cut off; `lines` keeps the rest.
 std::string_view take_line(std::string_view& lines);

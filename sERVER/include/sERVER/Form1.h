@@ -1,5 +1,6 @@
 #pragma once
 // The census viewer's one window: its controls, its state and its reactions.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "forms/services.h"
 #include "zorvan/line_search.h"
 #include "zorvan/path.h"
+#include "zorvan/side_thread.h"
 
 namespace zorvan::server {
 
@@ -52,6 +54,8 @@ class Form1 {
     void search_by_name();
     void give_up_search(const zorvan::Path& findings);
     void filter_catalogue(const std::string& typed);
+    bool filter_in_halves(const LinesContaining& little);
+    bool filter_part(const LinesContaining& little, std::uint64_t from, std::uint64_t to);
     void poisk(const LinesContaining& little, std::string_view big);
     // The lines of `run` that hold `little`'s text (every line, for an empty
     // text) into `list`, in one call for the whole run.
@@ -101,6 +105,12 @@ class Form1 {
     // at start-up. Made once and never refreshed.
     std::vector<bool> presence_;
     std::vector<std::string_view> run_lines_;  // the lines of one run on their way into a list
+    // A long games list is filtered in two halves at once: the second on the
+    // side thread, its lines found kept in a text of their own (CR LF after
+    // each) until the first half's are listed.
+    SideThread side_thread_;
+    std::string second_half_found_;
+    std::vector<std::string_view> second_half_lines_;
 };
 
 }  // namespace zorvan::server

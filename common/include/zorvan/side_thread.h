@@ -1,0 +1,39 @@
+#pragma once
+// A second thread for one job at a time, so that a caller can do half of a
+// long task while the thread does the other half. The thread is started with
+// the first job and kept for the object's life: starting one costs more than
+// the halves of a short task save.
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <thread>
+
+namespace zorvan {
+
+class SideThread {
+  public:
+    SideThread() = default;
+    ~SideThread();
+    SideThread(const SideThread&) = delete;
+    SideThread& operator=(const SideThread&) = delete;
+
+    // Runs `job` on the thread. False when no thread could be started: the
+    // job has not run, and the caller does the work itself.
+    bool start(std::function<void()> job);
+    // Returns once the job has ended; an exception it threw is thrown here.
+    void wait();
+
+  private:
+    void run();
+
+    std::thread thread_;
+    bool started_ = false;
+    std::function<void()> job_;   // the thread's from start() until it ends
+    std::exception_ptr failure_;  // what the job threw
+    // Jobs started and ended; a change of either wakes the other side.
+    std::atomic<std::uint32_t> jobs_started_{0}, jobs_ended_{0};
+    std::atomic<bool> quitting_{false};
+};
+
+}  // namespace zorvan
