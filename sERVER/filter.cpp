@@ -1,12 +1,10 @@
 // Catalogue filter: List1 shows the games-list lines that hold game's text,
 // letter case ignored. The games list is read afresh on every change.
-#include <limits>
 #include <new>
 
 #include "sERVER/Form1.h"
 #include "zorvan/line_blocks.h"
 #include "zorvan/line_search.h"
-#include "zorvan/system_files.h"
 
 namespace zorvan::server {
 
@@ -15,7 +13,6 @@ namespace {
 // Games lists shorter than this are filtered on one thread: waking the side
 // thread would cost more than its half saves.
 constexpr std::uint64_t kHalvesFrom = 4 * 1024 * 1024;
-constexpr std::uint64_t kFileEnd = std::numeric_limits<std::uint64_t>::max();
 
 // Waits for the side thread's job however the caller's half ends, so that no
 // job outlives what it writes into. (A failure of the job itself is the
@@ -30,12 +27,12 @@ struct JobWaited {
     }
 };
 
-// The lines of the part of the file at `path` from `from` on that hold the
-// text, each ended by CR LF, into `found`; false when it cannot be read.
-bool find_in_part(const Path& path, std::uint64_t from, const LinesContaining& little,
-                  std::vector<std::string_view>& lines, std::string& found) {
+// The lines of the file at `path` from `from` on that hold the text, each
+// ended by CR LF, into `found`; false when they cannot be read.
+bool find_from(const Path& path, std::uint64_t from, const LinesContaining& little,
+               std::vector<std::string_view>& lines, std::string& found) {
     LineBlocks part;
-    if (!part.open(path, from, kFileEnd)) return false;
+    if (!part.open(path, from)) return false;
     for (std::string_view run; part.next(run);) {
         lines.clear();
         little.search(run, lines);
@@ -63,27 +60,30 @@ void Form1::game_Change() {
 // An empty text lists every line, each run copied as it stands: one thread
 // does that at the floor of reading the file.
 void Form1::filter_catalogue(const std::string& typed) {
+    LineBlocks games_list;
+    if (!games_list.open(file1)) return;
     const LinesContaining little(typed);  // an empty text: every line
-    if (little.holds_every_line() || !filter_in_halves(little)) filter_part(little, 0, kFileEnd);
+    if (!little.holds_every_line() && filter_in_halves(games_list, little)) return;
+    filter_lines(games_list, little);
 }
 
 // The side thread searches from the first line that begins in the second half
 // of the file on; the first half's lines are listed meanwhile, then the
 // second's. False when the list is too short for it or no thread is there.
-bool Form1::filter_in_halves(const LinesContaining& little) {
-    const std::uint64_t length = file_length(file1).value_or(0);
+bool Form1::filter_in_halves(LineBlocks& first_half, const LinesContaining& little) {
+    const std::uint64_t length = first_half.length().value_or(0);
     if (length < kHalvesFrom) return false;
     const std::optional<std::uint64_t> middle = line_start_from(file1, length / 2);
     if (!middle) return false;
     second_half_found_.clear();
     bool second_read = false;
     const auto second_half = [this, &little, &second_read, from = *middle] {
-        second_read =
-            find_in_part(file1, from, little, second_half_lines_, second_half_found_);
+        second_read = find_from(file1, from, little, second_half_lines_, second_half_found_);
     };
     if (!side_thread_.start(second_half)) return false;
     const JobWaited waited{side_thread_};
-    const bool first_read = filter_part(little, 0, *middle);
+    first_half.end_at(*middle);
+    const bool first_read = filter_lines(first_half, little);
     side_thread_.wait();
     if (first_read && second_read) {
         List1.add_lines(second_half_found_);
@@ -93,11 +93,9 @@ bool Form1::filter_in_halves(const LinesContaining& little) {
     return true;
 }
 
-// The lines of the file's bytes [from, to) that hold the text into List1;
-// false (List1 emptied) when they cannot be read.
-bool Form1::filter_part(const LinesContaining& little, std::uint64_t from, std::uint64_t to) {
-    LineBlocks games_list;
-    if (!games_list.open(file1, from, to)) return false;
+// The lines of the games list opened that hold the text into List1; false
+// (List1 emptied) when they cannot be read.
+bool Form1::filter_lines(LineBlocks& games_list, const LinesContaining& little) {
     for (std::string_view lines; games_list.next(lines);) poisk(little, lines);
     if (games_list.failed()) List1.clear();
     return !games_list.failed();

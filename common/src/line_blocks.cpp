@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #include "byte_chunks.h"
 #include "system_files.h"
@@ -15,16 +16,22 @@ LineBlocks::~LineBlocks() {
     close();
 }
 
-bool LineBlocks::open(const Path& path) {
-    return open(path, 0, std::numeric_limits<std::uint64_t>::max());
-}
-
-bool LineBlocks::open(const Path& path, std::uint64_t from, std::uint64_t to) {
+bool LineBlocks::open(const Path& path, std::uint64_t from) {
     close();
     file_ = open_for_reading(path);
     if (file_ && from > 0 && !seek_to(file_, from)) close();
-    unread_ = to > from ? to - from : 0;
+    start_ = from;
+    unread_ = std::numeric_limits<std::uint64_t>::max();
     return file_ != nullptr;
+}
+
+void LineBlocks::end_at(std::uint64_t end) {
+    unread_ = end > start_ ? end - start_ : 0;
+}
+
+std::optional<std::uint64_t> LineBlocks::length() const {
+    if (!file_) return std::nullopt;
+    return open_file_length(file_);
 }
 
 void LineBlocks::close() {
@@ -47,12 +54,13 @@ std::size_t LineBlocks::whole_lines_end() const {
 
 bool LineBlocks::read_more() {
     if (filled_ == block_.size()) block_.resize(block_.size() * 2);  // one line fills the block
-    const std::size_t room = block_.size() - filled_;
+    const auto wanted =
+        static_cast<std::size_t>(std::min<std::uint64_t>(block_.size() - filled_, unread_));
     const std::size_t count =
-        unread_ == 0 ? 0 : std::fread(block_.data() + filled_, 1, std::min<std::uint64_t>(room, unread_), file_);
+        wanted == 0 ? 0 : std::fread(block_.data() + filled_, 1, wanted, file_);
     unread_ -= count;
-    if (count == 0) {
-        failed_ = unread_ != 0 && std::ferror(file_) != 0;
+    if (count == 0) {  // the end of the part, or of the file before it
+        failed_ = wanted != 0 && std::ferror(file_) != 0;
         at_end_ = !failed_;
         return at_end_;
     }
@@ -186,7 +194,7 @@ std::optional<std::uint64_t> line_start_from(const Path& path, std::uint64_t off
     constexpr std::size_t kSmallBlock = 4096;  // lines are short; a longer one grows the block
     const std::uint64_t from = offset < 2 ? 0 : offset - 2;
     LineBlocks blocks(kSmallBlock);
-    if (!blocks.open(path, from, std::numeric_limits<std::uint64_t>::max())) return {};
+    if (!blocks.open(path, from)) return {};
     std::uint64_t start = from;
     for (std::string_view lines; blocks.next(lines);) {
         while (!lines.empty()) {

@@ -110,13 +110,15 @@ TEST(LineBlocks, ReadsAPartOfAFileAsAWholeFile) {
         {"ending between CR and LF", 0, 2, {"a"}},
         {"from past the end", 20, 30, {}},
         {"empty", 4, 4, {}},
+        {"ending before it begins", 4, 2, {}},
     };
     testing::TempFolder folder;
     folder.write("lines.txt", "a\r\nbb\r\nc");
     for (const Row& row : rows) {
         for (std::size_t block : {std::size_t{1}, std::size_t{2}, kBuffer}) {
             LineBlocks blocks(block);
-            ASSERT_TRUE(blocks.open(folder.native("lines.txt"), row.from, row.to)) << row.name;
+            ASSERT_TRUE(blocks.open(folder.native("lines.txt"), row.from)) << row.name;
+            blocks.end_at(row.to);
             Lines lines;
             for (std::string_view run; blocks.next(run);) {
                 while (!run.empty()) lines.emplace_back(take_line(run));

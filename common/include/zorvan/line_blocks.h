@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,10 +28,13 @@ class LineBlocks {
     LineBlocks& operator=(const LineBlocks&) = delete;
 
     // Opens only a plain file, without blocking; false for anything else.
-    bool open(const Path& path);
-    // Opens the bytes [from, to) of the file alone, read as though they were
-    // the whole file; false also when `from` cannot be reached.
-    bool open(const Path& path, std::uint64_t from, std::uint64_t to);
+    // From `from` on, the file's bytes are read as though they were all of
+    // it; false also when `from` cannot be reached.
+    bool open(const Path& path, std::uint64_t from = 0);
+    // Before the first run: no byte from `end` (counted from the file's
+    // start) on is read, as though the file ended there.
+    void end_at(std::uint64_t end);
+    std::optional<std::uint64_t> length() const;  // the open file's length, asked now
     bool is_open() const { return file_ != nullptr; }
     // The next run into `lines`, valid until the next call; false at the end
     // of the file or on a read error.
@@ -45,7 +47,8 @@ class LineBlocks {
     std::size_t whole_lines_end() const;
 
     std::FILE* file_ = nullptr;
-    std::uint64_t unread_ = 0;  // bytes of the part opened not yet read
+    std::uint64_t start_ = 0;   // where the reading began
+    std::uint64_t unread_ = 0;  // bytes before the end set not yet read
     std::vector<char> block_;
     std::size_t handed_ = 0;  // block_[0, handed_) went out with the last run
     std::size_t filled_ = 0;  // block_[0, filled_) holds read bytes

@@ -54,8 +54,8 @@ class Form1 {
     void search_by_name();
     void give_up_search(const zorvan::Path& findings);
     void filter_catalogue(const std::string& typed);
-    bool filter_in_halves(const LinesContaining& little);
-    bool filter_part(const LinesContaining& little, std::uint64_t from, std::uint64_t to);
+    bool filter_in_halves(LineBlocks& first_half, const LinesContaining& little);
+    bool filter_lines(LineBlocks& games_list, const LinesContaining& little);
     void poisk(const LinesContaining& little, std::string_view big);
     // The lines of `run` that hold `little`'s text (every line, for an empty
     // text) into `list`, in one call for the whole run.
