@@ -67,13 +67,16 @@ void Form1::filter_catalogue(const std::string& typed) {
     filter_lines(games_list, little);
 }
 
-// The side thread searches from the first line that begins in the second half
+// The side thread searches from the first line that begins past the middle
 // of the file on; the first half's lines are listed meanwhile, then the
-// second's. False when the list is too short for it or no thread is there.
+// second's. The thread wakes some tens of microseconds after it is started,
+// and the second half's lines are listed after both, so its half is a
+// little shorter. False when the list is too short for it or no thread is
+// there.
 bool Form1::filter_in_halves(LineBlocks& first_half, const LinesContaining& little) {
     const std::uint64_t length = first_half.length().value_or(0);
     if (length < kHalvesFrom) return false;
-    const std::optional<std::uint64_t> middle = line_start_from(file1, length / 2);
+    const std::optional<std::uint64_t> middle = line_start_from(file1, length / 2 + length / 32);
     if (!middle) return false;
     second_half_found_.clear();
     bool second_read = false;

@@ -55,10 +55,10 @@ TEST_F(FilterTest, ReadsTheGamesListAfreshOnEveryChange) {
 }
 
 // A games list long enough to be filtered in two halves at once: the names
-// found are listed once each and in order wherever the middle of the file
-// falls (on a line's start, inside it, on its CR or its LF), and the last
-// line counts though unended.
-TEST_F(FilterTest, ALongListIsListedInOrderWhereverItsMiddleFalls) {
+// found are listed once each and in order wherever the file is split (the
+// last line's length moves the split over a line: its start, inside it, its
+// CR and its LF), and the last line counts though unended.
+TEST_F(FilterTest, ALongListIsListedInOrderWhereverItIsSplit) {
     constexpr int kLines = 120000;  // 40 bytes each: 4.8 MB
     std::string list;
     Lines expected;
@@ -70,15 +70,13 @@ TEST_F(FilterTest, ALongListIsListedInOrderWhereverItsMiddleFalls) {
     }
     write_games_list({});
     Form1& w = start("0");
-    // The last line's length moves the middle by half of it from a line's start.
-    for (const int middle_in_line : {0, 20, 38, 39}) {
-        const std::string last = std::string(2 * middle_in_line, 'x').replace(0, 5, "Chess");
-        write_bytes("config-s.zrx", list + (middle_in_line ? last : ""));
-        Lines listed_too = expected;
-        if (middle_in_line) listed_too.push_back(last);
-        w.game.user_set_text("");
-        w.game.user_set_text("CHESS");
-        EXPECT_EQ(w.List1.items(), listed_too) << "middle at " << middle_in_line;
+    for (std::size_t last_length = 0; last_length < 2 * 40; ++last_length) {
+        const std::string last = "Chess" + std::string(last_length, 'x');
+        write_bytes("config-s.zrx", list + last);
+        Lines listed = expected;
+        listed.push_back(last);
+        w.game.user_set_text(last_length % 2 ? "CHESS" : "chess");
+        ASSERT_EQ(w.List1.items(), listed) << "last line " << last_length;
     }
 }
 
