@@ -14,19 +14,6 @@ namespace {
 // thread would cost more than its half saves.
 constexpr std::uint64_t kHalvesFrom = 4 * 1024 * 1024;
 
-// Waits for the side thread's job however the caller's half ends, so that no
-// job outlives what it writes into. (A failure of the job itself is the
-// caller's to hear of in its own wait.)
-struct JobWaited {
-    SideThread& thread;
-    ~JobWaited() {
-        try {
-            thread.wait();
-        } catch (...) {  // the caller's own exception is on its way
-        }
-    }
-};
-
 // The lines of the file at `path` from `from` on that hold the text, each
 // ended by CR LF, into `found`; false when they cannot be read.
 bool find_from(const Path& path, std::uint64_t from, const LinesContaining& little,
@@ -84,7 +71,7 @@ bool Form1::filter_in_halves(LineBlocks& first_half, const LinesContaining& litt
         second_read = find_from(file1, from, little, second_half_lines_, second_half_found_);
     };
     if (!side_thread_.start(second_half)) return false;
-    const JobWaited waited{side_thread_};
+    const SideThread::Waited waited{side_thread_};
     first_half.end_at(*middle);
     const bool first_read = filter_lines(first_half, little);
     side_thread_.wait();

@@ -61,8 +61,12 @@ void SideThread::run() {
     }
 }
 
-void SideThread::wait() {
+void SideThread::wait_for_end() {
     wait_for(jobs_ended_, jobs_started_.load(std::memory_order_relaxed));
+}
+
+void SideThread::wait() {
+    wait_for_end();
     if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 

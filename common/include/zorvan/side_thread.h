@@ -24,8 +24,17 @@ class SideThread {
     // Returns once the job has ended; an exception it threw is thrown here.
     void wait();
 
+    // Waits for the job when the scope that started it ends, however it
+    // ends, so that no job outlives what it writes into; what the job threw
+    // is for wait() to hand on (the scope's own exception is on its way).
+    struct Waited {
+        SideThread& thread;
+        ~Waited() { thread.wait_for_end(); }
+    };
+
   private:
     void run();
+    void wait_for_end();
 
     std::thread thread_;
     bool started_ = false;

@@ -52,6 +52,7 @@ class Form1 {
     void show_record_count(long long record_count, const std::string& games_list_name);
     void search_by_number();
     void search_by_name();
+    void count_hits(const std::string& name, int last);
     void give_up_search(const zorvan::Path& findings);
     void filter_catalogue(const std::string& typed);
     bool filter_in_halves(LineBlocks& first_half, const LinesContaining& little);
@@ -111,6 +112,9 @@ class Form1 {
     SideThread side_thread_;
     std::string second_half_found_;
     std::vector<std::string_view> second_half_lines_;
+    // Per computer number, the lines of its findings file the last search by
+    // name found (filled by both threads in a large room).
+    std::vector<long long> hits_of_;
 };
 
 }  // namespace zorvan::server
