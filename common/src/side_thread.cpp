@@ -34,7 +34,7 @@ bool SideThread::start(std::function<void()> job) {
     if (!started_) {
         try {
             thread_ = std::thread([this] { run(); });
-        } catch (const std::system_error&) {
+        } catch (const std::exception&) {  // no thread to be had, or no memory for one
             return false;
         }
         started_ = true;

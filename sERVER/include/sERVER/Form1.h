@@ -106,10 +106,11 @@ class Form1 {
     // at start-up. Made once and never refreshed.
     std::vector<bool> presence_;
     std::vector<std::string_view> run_lines_;  // the lines of one run on their way into a list
-    // A long games list is filtered in two halves at once: the second on the
-    // side thread, its lines found kept in a text of their own (CR LF after
-    // each) until the first half's are listed.
+    // Does the second half of a long filter or of a large search by name
+    // while the window's thread does the first.
     SideThread side_thread_;
+    // The lines the filter's second half found, CR LF after each, kept until
+    // the first half's are listed.
     std::string second_half_found_;
     std::vector<std::string_view> second_half_lines_;
     // Per computer number, the lines of its findings file the last search by
