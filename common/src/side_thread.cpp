@@ -6,27 +6,38 @@ namespace zorvan {
 
 namespace {
 
-// Loads of a counter tried before sleeping on it: the other side's half is
-// often done within microseconds of this one's, less than a wake from sleep.
+// Loads of a counter tried before sleeping: the other side's half is often
+// done within microseconds of this one's, less than a wake from sleep.
 constexpr int kSpins = 1 << 16;
-
-// Waits until `counter` holds `wanted`, spinning first.
-void wait_for(const std::atomic<std::uint32_t>& counter, std::uint32_t wanted) {
-    for (int spin = 0; spin < kSpins; ++spin) {
-        if (counter.load(std::memory_order_acquire) == wanted) return;
-    }
-    for (std::uint32_t seen; (seen = counter.load(std::memory_order_acquire)) != wanted;) {
-        counter.wait(seen, std::memory_order_acquire);
-    }
-}
 
 }  // namespace
 
+// The change is made under the lock, so a waiter that found nothing changed
+// is already waiting when it is woken.
+template <class Change>
+void SideThread::tell(Change change) {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        change();
+    }
+    changed_.notify_all();
+}
+
+template <class Reached>
+void SideThread::wait_until(Reached reached) {
+    for (int spin = 0; spin < kSpins; ++spin) {
+        if (reached()) return;
+    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, reached);
+}
+
 SideThread::~SideThread() {
     if (!started_) return;
-    quitting_.store(true);
-    jobs_started_.fetch_add(1, std::memory_order_release);
-    jobs_started_.notify_one();
+    tell([this] {
+        quitting_.store(true);
+        jobs_started_.fetch_add(1, std::memory_order_release);
+    });
     thread_.join();
 }
 
@@ -41,14 +52,13 @@ bool SideThread::start(std::function<void()> job) {
     }
     job_ = std::move(job);
     failure_ = nullptr;
-    jobs_started_.fetch_add(1, std::memory_order_release);
-    jobs_started_.notify_one();
+    tell([this] { jobs_started_.fetch_add(1, std::memory_order_release); });
     return true;
 }
 
 void SideThread::run() {
     for (std::uint32_t jobs = 0;;) {
-        jobs_started_.wait(jobs, std::memory_order_acquire);
+        wait_until([&] { return jobs_started_.load(std::memory_order_acquire) != jobs; });
         jobs = jobs_started_.load(std::memory_order_acquire);
         if (quitting_.load()) return;
         try {
@@ -56,13 +66,13 @@ void SideThread::run() {
         } catch (...) {
             failure_ = std::current_exception();
         }
-        jobs_ended_.store(jobs, std::memory_order_release);
-        jobs_ended_.notify_one();
+        tell([&] { jobs_ended_.store(jobs, std::memory_order_release); });
     }
 }
 
 void SideThread::wait_for_end() {
-    wait_for(jobs_ended_, jobs_started_.load(std::memory_order_relaxed));
+    const std::uint32_t jobs = jobs_started_.load(std::memory_order_relaxed);
+    wait_until([&] { return jobs_ended_.load(std::memory_order_acquire) == jobs; });
 }
 
 void SideThread::wait() {

@@ -4,9 +4,11 @@
 // the first job and kept for the object's life: starting one costs more than
 // the halves of a short task save.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 namespace zorvan {
@@ -35,6 +37,12 @@ class SideThread {
   private:
     void run();
     void wait_for_end();
+    // Makes a change the other side waits for, and wakes it.
+    template <class Change>
+    void tell(Change change);
+    // Waits until reached() holds, spinning first.
+    template <class Reached>
+    void wait_until(Reached reached);
 
     std::thread thread_;
     bool started_ = false;
@@ -42,6 +50,8 @@ class SideThread {
     std::exception_ptr failure_;  // what the job threw
     // Jobs started and ended; a change of either wakes the other side.
     std::atomic<std::uint32_t> jobs_started_{0}, jobs_ended_{0};
+    std::mutex mutex_;
+    std::condition_variable changed_;
     std::atomic<bool> quitting_{false};
 };
 
