@@ -14,18 +14,13 @@ namespace {
 
 // Most computers first, ties in list order: the games dealt out by their
 // count, which is at most 255, and read back from the highest.
-std::vector<std::size_t> order_by_share(const std::vector<GameCount>& games) {
+void order_by_share(const std::vector<GameCount>& games, std::vector<std::size_t>& order) {
     std::array<std::size_t, ComputerSet::kEnd + 1> starts{};  // index: 256 less the count
     for (const GameCount& game : games) ++starts[ComputerSet::kEnd - game.count];
     for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
-    std::vector<std::size_t> order(games.size());
+    order.resize(games.size());
     for (std::size_t i = games.size(); i-- > 0;)
         order[--starts[ComputerSet::kEnd - games[i].count]] = i;
-    return order;
-}
-
-GameCount game_count(std::string_view name, const ComputerSet& computers) {
-    return GameCount{name, computers, computers.count()};
 }
 
 }  // namespace
@@ -34,8 +29,8 @@ CensusCounter::CensusCounter(std::span<const std::string_view> games_list, int c
     : computer_count_(computer_count),
       computers_(static_cast<std::size_t>(computer_count) + 1),
       game_names_(std::make_shared<NameIndex>(games_list.size())) {
-    row_names_.reserve(games_list.size());
-    for (std::string_view name : games_list) row_names_.push_back(game_names_->add(name).first);
+    row_names_.resize(games_list.size());
+    game_names_->add_each(games_list, row_names_.data());
     games_of_computer_.resize(computers_.size());
     strays_of_computer_.resize(computers_.size());
 }
@@ -75,8 +70,28 @@ void CensusCounter::mark_game(int computer, std::size_t game) {
     ++computers_[computer].games_listed;
 }
 
+// Each count's shares, worked out once: a count is at most 255, and a room
+// has many more games than that.
+class CensusCounter::Shares {
+  public:
+    explicit Shares(const Census& census) {
+        for (int count = 0; count < ComputerSet::kEnd; ++count) {
+            of_room_[count] = share_percent(count, census.computer_count);
+            of_reported_[count] = share_percent(count, census.reported);
+        }
+    }
+
+    GameCount game_count(std::string_view name, const ComputerSet& computers) const {
+        const int count = computers.count();
+        return GameCount{name, computers, count, of_room_[count], of_reported_[count]};
+    }
+
+  private:
+    std::array<std::int64_t, ComputerSet::kEnd> of_room_{}, of_reported_{};
+};
+
 // Names in order of first sight: by computer, then by line.
-void CensusCounter::gather_strays(Census& census) const {
+void CensusCounter::gather_strays(Census& census, const Shares& shares) const {
     const auto names = std::make_shared<NameIndex>();
     std::vector<ComputerSet> computers;
     for (std::size_t computer = 1; computer < strays_of_computer_.size(); ++computer) {
@@ -88,15 +103,21 @@ void CensusCounter::gather_strays(Census& census) const {
         }
     }
     for (std::size_t stray = 0; stray < names->size(); ++stray)
-        census.strays.push_back(game_count(names->name(stray), computers[stray]));
+        census.strays.push_back(shares.game_count(names->name(stray), computers[stray]));
     census.name_texts.push_back(names);
+}
+
+void CensusCounter::make_room_for_census() {
+    census_.games.resize(row_names_.size());
+    census_.by_share.resize(row_names_.size());
+    computers_of_games_.resize(game_names_->size());
 }
 
 // Turns the computers' rows of game bits into each game's set of computers,
 // one set bit at a time; the games are shared out among threads in runs of
 // whole words, so no two threads touch one game.
-std::vector<ComputerSet> CensusCounter::computers_of_games() const {
-    std::vector<ComputerSet> computers(game_names_->size());
+void CensusCounter::gather_computers_of_games() {
+    std::vector<ComputerSet>& computers = computers_of_games_;
     const std::size_t words = (game_names_->size() + 63) / 64;
     const std::size_t workers = worker_count(words);
     run_in_parallel(workers, [&](std::size_t worker) {
@@ -109,46 +130,30 @@ std::vector<ComputerSet> CensusCounter::computers_of_games() const {
             }
         }
     });
-    return computers;
 }
 
 Census CensusCounter::finish(std::int64_t made_at) {
-    Census census;
+    if (census_.games.size() != row_names_.size()) make_room_for_census();
+    gather_computers_of_games();
+    Census census = std::move(census_);
     census.made_at = made_at;
     census.computer_count = computer_count_;
-    const std::vector<ComputerSet> computers = computers_of_games();
-    census.games.resize(row_names_.size());
+    census.computers = computers_;
+    mark_dates(census);
+    const Shares shares(census);
+    const std::vector<ComputerSet>& computers = computers_of_games_;
     const std::size_t rows = row_names_.size(), workers = worker_count(rows / 4096 + 1);
     run_in_parallel(workers, [&](std::size_t worker) {
         for (std::size_t row = rows * worker / workers; row < rows * (worker + 1) / workers;
              ++row) {
             const std::size_t game = row_names_[row];
-            census.games[row] = game_count(game_names_->name(game), computers[game]);
+            census.games[row] = shares.game_count(game_names_->name(game), computers[game]);
         }
     });
     census.name_texts.push_back(game_names_);
-    census.by_share = order_by_share(census.games);
-    gather_strays(census);
-    census.computers = computers_;
-    mark_dates(census);
-    mark_shares(census);
+    order_by_share(census.games, census.by_share);
+    gather_strays(census, shares);
     return census;
-}
-
-// A count is at most 255, so each share is worked out once per count, not
-// once per game.
-void CensusCounter::mark_shares(Census& census) {
-    std::array<std::int64_t, ComputerSet::kEnd> of_room{}, of_reported{};
-    for (int count = 0; count < ComputerSet::kEnd; ++count) {
-        of_room[count] = share_percent(count, census.computer_count);
-        of_reported[count] = share_percent(count, census.reported);
-    }
-    for (std::vector<GameCount>* counts : {&census.games, &census.strays}) {
-        for (GameCount& game : *counts) {
-            game.share_of_room = of_room[game.count];
-            game.share_of_reported = of_reported[game.count];
-        }
-    }
 }
 
 // Old data are more than a day older than the newest file whose date can be

@@ -80,6 +80,11 @@ class CensusCounter {
     // A run of whole lines of it (see zorvan/line_blocks.h), looked up all
     // together.
     void add_lines(int computer, std::string_view lines, LookupSpace& space);
+    // Makes the census's room for every game, first touching the memory
+    // that finish() fills. It reads only what the constructor made, so it
+    // may run on a thread of its own while the findings are added; finish()
+    // makes the room itself when it was not made.
+    void make_room_for_census();
     // `made_at`: the report's own clock, seconds since 1970.
     Census finish(std::int64_t made_at);
 
@@ -88,10 +93,10 @@ class CensusCounter {
     void count_name(int computer, std::string_view name, std::size_t game);
     // Counts a name the computer lists for the first time.
     void mark_game(int computer, std::size_t game);
-    std::vector<ComputerSet> computers_of_games() const;
-    void gather_strays(Census& census) const;
+    void gather_computers_of_games();
+    class Shares;  // each count's shares of the room and of the computers that reported
+    void gather_strays(Census& census, const Shares& shares) const;
     static void mark_dates(Census& census);
-    static void mark_shares(Census& census);
 
     int computer_count_;
     std::vector<ComputerState> computers_;
@@ -104,6 +109,9 @@ class CensusCounter {
     // Per computer the names the games list lacks, each once; gathered into
     // the census's strays in the order of the computers.
     std::vector<NameIndex> strays_of_computer_;
+    // The census being made, and each game name's computers on the way to it.
+    Census census_;
+    std::vector<ComputerSet> computers_of_games_;
 };
 
 }  // namespace zorvan::report

@@ -1,6 +1,8 @@
 #include "computer_ranges.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <string_view>
 
 namespace zorvan::report {
@@ -30,37 +32,54 @@ constexpr std::array<NumberText, ComputerSet::kEnd> number_texts() {
 
 constexpr std::array<NumberText, ComputerSet::kEnd> kNumberTexts = number_texts();
 
-// Writes the number's digits at `at`; returns where they end.
+// Writes the number's digits at `at`; returns where they end. All four bytes
+// of the table's entry are copied at once: what follows the digits is
+// written over next or lies past the text's end.
 char* put_number(char* at, int number) {
     const NumberText& text = kNumberTexts[static_cast<std::size_t>(number)];
-    for (unsigned char i = 0; i < text.length; ++i) *at++ = text.digits[i];
-    return at;
+    std::memcpy(at, &text, sizeof text);
+    return at + text.length;
 }
 
 char* put_text(char* at, std::string_view text) {
-    for (char c : text) *at++ = c;
-    return at;
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
 }
 
 // More than the longest text a set can give: no member takes more than three
-// digits and a separator (", " or the three bytes of the dash).
-constexpr std::size_t kLongest = ComputerSet::kEnd * 6;
+// digits and a separator (", " or the three bytes of the dash), and the last
+// number's copy writes one byte past its digits.
+constexpr std::size_t kLongest = ComputerSet::kEnd * 6 + 1;
 
 }  // namespace
 
+// Only the members that begin or end a run are visited, a word of the set at
+// a time: a member begins one when the number before it is absent, and ends
+// one when the number after it is.
 void append_computer_ranges(std::string& out, const ComputerSet& computers) {
     char text[kLongest];
     char* end = text;
-    const int lowest = computers.next(0);
-    for (int first = lowest; first != ComputerSet::kEnd;) {
-        const int last = computers.next_absent(first) - 1;
-        if (first != lowest) end = put_text(end, ", ");
-        end = put_number(end, first);
-        if (last != first) {
-            end = put_text(end, last == first + 1 ? std::string_view(", ") : kDash);
-            end = put_number(end, last);
+    int first = -1;  // the number the current run began with; -1 before any
+    for (int index = 0; index < ComputerSet::kWords; ++index) {
+        const std::uint64_t members = computers.word(index);
+        const std::uint64_t before_present =
+            members << 1 | (index > 0 ? computers.word(index - 1) >> 63 : 0);
+        const std::uint64_t after_present =
+            members >> 1 | (index + 1 < ComputerSet::kWords ? computers.word(index + 1) << 63 : 0);
+        const std::uint64_t begins = members & ~before_present, ends = members & ~after_present;
+        for (std::uint64_t edges = begins | ends; edges != 0; edges &= edges - 1) {
+            const int bit = std::countr_zero(edges);
+            const int number = index * 64 + bit;
+            if (begins >> bit & 1) {
+                if (first >= 0) end = put_text(end, ", ");
+                end = put_number(end, number);
+                first = number;
+            }
+            if (ends >> bit & 1 && number != first) {
+                end = put_text(end, number == first + 1 ? std::string_view(", ") : kDash);
+                end = put_number(end, number);
+            }
         }
-        first = computers.next(last + 1);
     }
     out.append(text, end);
 }

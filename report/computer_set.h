@@ -10,35 +10,22 @@ namespace zorvan::report {
 class ComputerSet {
   public:
     static constexpr int kEnd = 256;  // one past the last number a set can hold
+    static constexpr int kWords = kEnd / 64;
 
     void add(int computer) { words_[computer / 64] |= bit(computer); }
-    bool contains(int computer) const { return (words_[computer / 64] & bit(computer)) != 0; }
     int count() const {
         int count = 0;
         for (std::uint64_t word : words_) count += std::popcount(word);
         return count;
     }
-    // The smallest member from `computer` on, or kEnd when there is none.
-    int next(int computer) const {
-        for (int word = computer / 64; word < 4 && computer < kEnd; ++word, computer = word * 64) {
-            const std::uint64_t rest = words_[word] >> (computer % 64);
-            if (rest != 0) return computer + std::countr_zero(rest);
-        }
-        return kEnd;
-    }
-    // The smallest number from `computer` on that is no member, or kEnd.
-    int next_absent(int computer) const {
-        for (int word = computer / 64; word < 4 && computer < kEnd; ++word, computer = word * 64) {
-            const std::uint64_t rest = ~words_[word] >> (computer % 64);
-            if (rest != 0) return computer + std::countr_zero(rest);
-        }
-        return kEnd;
-    }
+    // Members 64 * index to 64 * index + 63 as the bits of one number, the
+    // lowest for the first (index 0 to kWords - 1).
+    std::uint64_t word(int index) const { return words_[index]; }
     bool operator==(const ComputerSet&) const = default;
 
   private:
     static std::uint64_t bit(int computer) { return std::uint64_t{1} << (computer % 64); }
-    std::array<std::uint64_t, 4> words_{};
+    std::array<std::uint64_t, kWords> words_{};
 };
 
 }  // namespace zorvan::report

@@ -1,5 +1,7 @@
 #include "csv_table.h"
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -43,12 +45,18 @@ class ComputerCells {
         }
     }
 
-    // The cells for `computers` (computers with data only) after `row`.
+    // The cells for `computers` (computers with data only) after `row`, the
+    // members taken a word of the set at a time.
     void append(std::string& row, const ComputerSet& computers, int computer_count) const {
         const std::size_t first_cell = row.size();
         row += blank_;
-        for (int i = computers.next(1); i <= computer_count; i = computers.next(i + 1))
-            row[first_cell + digit_at_[i]] = '1';
+        for (int index = 0; index < ComputerSet::kWords; ++index) {
+            for (std::uint64_t bits = computers.word(index); bits != 0; bits &= bits - 1) {
+                const int computer = index * 64 + std::countr_zero(bits);
+                if (computer < 1 || computer > computer_count) continue;
+                row[first_cell + digit_at_[static_cast<std::size_t>(computer)]] = '1';
+            }
+        }
     }
 
   private:

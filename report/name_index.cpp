@@ -1,40 +1,22 @@
 #include "name_index.h"
 
-#include <cstring>
+#include "name_bytes.h"
 
 namespace zorvan::report {
 
 namespace {
 
-// The last one to seven bytes of a name in one number, read without a loop:
-// two overlapping loads of four, or the first, middle and last byte.
-std::uint64_t tail_bytes(const char* at, std::size_t left) {
-    if (left >= 4) {
-        std::uint32_t first, last;
-        std::memcpy(&first, at, 4);
-        std::memcpy(&last, at + left - 4, 4);
-        return (std::uint64_t{first} << 32) | last;
-    }
-    const auto byte = [at](std::size_t i) {
-        return std::uint64_t{static_cast<unsigned char>(at[i])};
-    };
-    return byte(0) << 16 | byte(left / 2) << 8 | byte(left - 1);
-}
-
-// Multiply and mix, eight bytes at a time: names are short, and a general
-// hash's work on their last bytes costs more than the look-up around it.
+// Multiply and mix, eight bytes at a time (see name_bytes.h).
 std::uint64_t hash_of(std::string_view name) {
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
     std::uint64_t hash = name.size() * kMultiplier;
     const char* at = name.data();
     std::size_t left = name.size();
     for (; left >= 8; left -= 8, at += 8) {
-        std::uint64_t chunk;
-        std::memcpy(&chunk, at, 8);
-        hash = (hash ^ chunk) * kMultiplier;
+        hash = (hash ^ word_at(at)) * kMultiplier;
         hash ^= hash >> 29;
     }
-    if (left > 0) hash = (hash ^ tail_bytes(at, left)) * kMultiplier;
+    if (left > 0) hash = (hash ^ short_bytes(at, left)) * kMultiplier;
     hash ^= hash >> 32;
     hash *= kMultiplier;
     return hash ^ (hash >> 29);
@@ -64,8 +46,7 @@ std::string_view NameIndex::name(std::size_t number) const {
 bool NameIndex::holds(std::size_t number, std::string_view name) const {
     const std::size_t start = starts_[number];
     const std::size_t end = number + 1 < starts_.size() ? starts_[number + 1] : text_.size();
-    return end - start == name.size() &&
-           std::memcmp(text_.data() + start, name.data(), name.size()) == 0;
+    return end - start == name.size() && same_bytes(text_.data() + start, name.data(), name.size());
 }
 
 std::size_t NameIndex::position(std::string_view name, std::uint64_t hash) const {
@@ -121,7 +102,32 @@ void NameIndex::find_each(std::span<const std::string_view> names, std::size_t* 
 }
 
 std::pair<std::size_t, bool> NameIndex::add(std::string_view name) {
-    const std::uint64_t hash = hash_of(name);
+    return add(name, hash_of(name));
+}
+
+void NameIndex::add_each(std::span<const std::string_view> names, std::size_t* numbers) {
+    constexpr std::size_t kAhead = 16;  // names between asking for an entry and probing it
+    constexpr std::size_t kHeld = 32;   // hashes held: more than kAhead
+    std::uint64_t hashes[kHeld];
+    const std::size_t count = names.size();
+    std::size_t bytes = 0;
+    for (std::string_view name : names) bytes += name.size();
+    text_.reserve(text_.size() + bytes);  // at once, not in ever larger copies
+    starts_.reserve(starts_.size() + count);
+    for (std::size_t i = 0; i < count + kAhead; ++i) {
+        if (i < count) {
+            hashes[i % kHeld] = hash_of(names[i]);
+            // The table may grow before the name is added: only a hint then.
+            __builtin_prefetch(&entries_[hashes[i % kHeld] & (entries_.size() - 1)], 1);
+        }
+        if (i >= kAhead) {
+            const std::size_t added = i - kAhead;
+            numbers[added] = add(names[added], hashes[added % kHeld]).first;
+        }
+    }
+}
+
+std::pair<std::size_t, bool> NameIndex::add(std::string_view name, std::uint64_t hash) {
     Entry& entry = entries_[position(name, hash)];
     if (entry.number != 0) return {entry.number - 1, false};
     const std::size_t number = starts_.size();

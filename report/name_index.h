@@ -27,6 +27,9 @@ class NameIndex {
     void find_each(std::span<const std::string_view> names, std::size_t* numbers) const;
     // The name's number and whether it was added now.
     std::pair<std::size_t, bool> add(std::string_view name);
+    // Adds each name in order, each one's number into `numbers`, asking for
+    // the entry each addition probes a few names ahead, as find_each does.
+    void add_each(std::span<const std::string_view> names, std::size_t* numbers);
 
     std::size_t size() const { return starts_.size(); }
     std::string_view name(std::size_t number) const;
@@ -39,6 +42,7 @@ class NameIndex {
     // The entry holding `name`, or the free one where it would go.
     std::size_t position(std::string_view name, std::uint64_t hash) const;
     std::size_t found_number(std::size_t position) const;
+    std::pair<std::size_t, bool> add(std::string_view name, std::uint64_t hash);
     bool holds(std::size_t number, std::string_view name) const;  // name `number` is `name`
     void grow();
 

@@ -29,15 +29,26 @@ std::int64_t now_seconds() {
 }  // namespace
 
 int make_report(const zorvan::Path& folder, int computer_count) {
-    const RoomReading room = read_room(folder, computer_count, now_seconds());
+    ReplacedReport page(data_file_path(folder, "census.html"));
+    ReplacedReport table(data_file_path(folder, "census.csv"));
+    RoomReading room;
+    // The old files' cached pages dropped while the room is read, rather
+    // than while the user waits for the new ones to take their place; the
+    // room, the last job, is read on this thread.
+    run_in_parallel(2, [&](std::size_t job) {
+        if (job == 0) {
+            page.drop_old_pages();
+            table.drop_old_pages();
+        } else {
+            room = read_room(folder, computer_count, now_seconds());
+        }
+    });
     if (room.problem == RoomReading::Problem::NoGamesList)
         return refuse(kProgram, "нет файла со списком игр " + utf8_path(room.path));
     if (room.problem == RoomReading::Problem::Unreadable)
         return refuse(kProgram, "не удалось прочитать " + utf8_path(room.path));
 
     const Census& census = *room.census;
-    ReplacedReport page(data_file_path(folder, "census.html"));
-    ReplacedReport table(data_file_path(folder, "census.csv"));
     for (ReplacedReport* file : {&page, &table})
         if (!file->open()) return refuse_write(*file);
     // The page and the table side by side: each only reads the census.

@@ -81,10 +81,12 @@ RoomReading read_room(const zorvan::Path& folder, int computer_count, std::int64
     std::vector<std::string_view> games;
     split_lines(games_text, games);
     CensusCounter counter(games, computer_count);
-    // Each worker reads every workers-th computer, so that all finish together.
+    // Each worker reads every workers-th computer, so that all finish
+    // together; one thread more makes the census's room meanwhile.
     const std::size_t workers = worker_count(static_cast<std::size_t>(computer_count));
     std::vector<Findings> outcomes(static_cast<std::size_t>(computer_count) + 1, Findings::Read);
-    run_in_parallel(workers, [&](std::size_t worker) {
+    run_in_parallel(workers + 1, [&](std::size_t worker) {
+        if (worker == workers) return counter.make_room_for_census();
         Worker kept;
         for (std::size_t i = worker + 1; i < outcomes.size(); i += workers)
             outcomes[i] = read_computer(folder, static_cast<int>(i), kept, counter);

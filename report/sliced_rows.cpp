@@ -12,7 +12,18 @@ namespace zorvan::report {
 
 namespace {
 
-constexpr std::size_t kSliceRows = 512;
+// Each slice passes its text's turn on once, and the thread whose turn comes
+// may take a while to wake: a long table cut into slices of a fixed length
+// waits on the wake-ups more than on the disk (a page of 100,000 games a
+// third longer at 512 rows a slice than at 1,024). So a run is cut into
+// about as many slices however long it is, each no shorter than the least;
+// memory grows by a slice per thread, with the games list.
+constexpr std::size_t kLeastSliceRows = 512;
+constexpr std::size_t kSlicesPerRun = 100;
+
+std::size_t slice_rows(std::size_t run_rows) {
+    return std::max(kLeastSliceRows, run_rows / kSlicesPerRun);
+}
 
 // Rows [begin, end) of one run of one text, its `turn`-th slice.
 struct Slice {
@@ -27,9 +38,9 @@ std::vector<Slice> slices_of(std::span<const SlicedText> texts) {
     for (std::size_t text = 0; text < texts.size(); ++text) {
         const std::size_t first = slices.size();
         for (std::size_t run = 0; run < texts[text].runs.size(); ++run) {
-            const std::size_t count = texts[text].runs[run].count;
-            for (std::size_t begin = 0; begin < count; begin += kSliceRows) {
-                const std::size_t end = std::min(count, begin + kSliceRows);
+            const std::size_t count = texts[text].runs[run].count, rows = slice_rows(count);
+            for (std::size_t begin = 0; begin < count; begin += rows) {
+                const std::size_t end = std::min(count, begin + rows);
                 slices.push_back(Slice{text, run, begin, end, slices.size() - first, 0});
             }
         }

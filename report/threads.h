@@ -23,8 +23,9 @@ struct ThreadJob {
 };
 
 std::size_t processor_count();  // at least 1
-// Every job on a thread of its own, or on this one when none can be started;
-// returns when all have ended.
+// Every job but the last on a thread of its own (on this one when none can
+// be started), the last on this thread, which would otherwise only wait:
+// starting a thread costs more than many a job. Returns when all have ended.
 void run_on_threads(std::vector<ThreadJob>& jobs);
 
 }  // namespace zorvan::report

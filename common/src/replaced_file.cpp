@@ -42,6 +42,10 @@ bool ReplacedFile::open() {
     return open_;
 }
 
+void ReplacedFile::drop_old_pages() const {
+    drop_cached_pages(path_);
+}
+
 // Rather than fail every run on a leftover it may not remove, the file is
 // staged beside it under a name nothing holds yet.
 bool ReplacedFile::stage_under_fresh_name() {

@@ -3,6 +3,8 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <span>
+
 namespace zorvan::report {
 
 namespace {
@@ -20,9 +22,10 @@ std::size_t processor_count() {
 }
 
 void run_on_threads(std::vector<ThreadJob>& jobs) {
+    if (jobs.empty()) return;
     std::vector<pthread_t> threads;
-    threads.reserve(jobs.size());
-    for (ThreadJob& job : jobs) {
+    threads.reserve(jobs.size() - 1);
+    for (ThreadJob& job : std::span(jobs).first(jobs.size() - 1)) {
         pthread_t thread;
         if (pthread_create(&thread, nullptr, run, &job) == 0) {
             threads.push_back(thread);
@@ -30,6 +33,7 @@ void run_on_threads(std::vector<ThreadJob>& jobs) {
             job.run();
         }
     }
+    jobs.back().run();
     for (pthread_t thread : threads) pthread_join(thread, nullptr);
 }
 

@@ -29,6 +29,11 @@ TEST(ComputerRanges, WritesRunsShort) {
         {"runs and singles", {1, 2, 3, 4, 7, 9, 10, 11, 12}, "1\u20134, 7, 9\u201312"},
         {"the last computers", {254, 255}, "254, 255"},
         {"the last word's edges", {192, 255}, "192, 255"},
+        {"a run of two across words", {63, 64}, "63, 64"},
+        {"a run that ends where a word begins", {62, 63, 64}, "62\u201364"},
+        {"runs that end and begin at a word's edge",
+         {1, 2, 3, 63, 65, 66, 67, 128},
+         "1\u20133, 63, 65\u201367, 128"},
     };
     for (const auto& row : cases) {
         ComputerSet set;

@@ -76,12 +76,14 @@ TEST(SlicedTexts, AFailureOnAnyThreadReachesTheCallerWithoutAHang) {
     StringSink out;
     const SlicedText text{{RowRun{100'000,
                                   [](std::size_t row, std::string& rows) {
-                                      if (row == 70'000) throw std::bad_alloc();
+                                      if (row == 70'300) throw std::bad_alloc();
                                       rows += "x";
                                   }}},
                           &out};
     EXPECT_THROW(write_sliced_texts({&text, 1}), std::bad_alloc);
-    EXPECT_LT(out.text().size(), 70'000u) << "nothing is written after the failed slice";
+    // Rows of the failed slice made before the failure are not written
+    // either, wherever the slice begins.
+    EXPECT_LT(out.text().size(), 70'300u) << "nothing is written from the failed slice on";
 }
 
 }  // namespace

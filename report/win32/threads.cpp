@@ -3,6 +3,8 @@
 #include <process.h>
 #include <windows.h>
 
+#include <span>
+
 namespace zorvan::report {
 
 namespace {
@@ -22,9 +24,10 @@ std::size_t processor_count() {
 }
 
 void run_on_threads(std::vector<ThreadJob>& jobs) {
+    if (jobs.empty()) return;
     std::vector<HANDLE> threads;
-    threads.reserve(jobs.size());
-    for (ThreadJob& job : jobs) {
+    threads.reserve(jobs.size() - 1);
+    for (ThreadJob& job : std::span(jobs).first(jobs.size() - 1)) {
         const auto thread =
             reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, run, &job, 0, nullptr));
         if (thread) {
@@ -33,6 +36,7 @@ void run_on_threads(std::vector<ThreadJob>& jobs) {
             job.run();
         }
     }
+    jobs.back().run();
     for (const HANDLE thread : threads) {
         WaitForSingleObject(thread, INFINITE);
         CloseHandle(thread);

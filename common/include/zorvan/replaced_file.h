@@ -26,6 +26,10 @@ class ReplacedFile {
     // what cannot be (a folder, or under Wine a link) stays, and the file is
     // made under a fresh name beside it.
     bool open();
+    // Drops what the system caches of the file to be replaced (see
+    // drop_cached_pages()), so that put_in_place() does not wait for it: for
+    // a thread of its own while other work runs.
+    void drop_old_pages() const;
     // Gathers text and hands it to the system in chunks; false once any part
     // could not be stored, after which nothing more is stored.
     bool write(std::string_view text);

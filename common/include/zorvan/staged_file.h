@@ -40,4 +40,11 @@ class StagedFile {
 // what a file must allow before a run may put a new one in its place.
 bool may_replace(const Path& path);
 
+// Lets the system drop what it caches of the plain file at `path` now, as of
+// a file about to be replaced: a large file's cached pages are otherwise freed
+// one by one when the rename that replaces it removes it, while its user
+// waits. Its bytes on the disk stay as they are; anything but a plain file is
+// left alone.
+void drop_cached_pages(const Path& path);
+
 }  // namespace zorvan

@@ -94,4 +94,15 @@ bool may_replace(const Path& path) {
     return plain;
 }
 
+// Opened apart from the calls a test may make fail: this is no step of
+// writing the file, and a file it cannot open keeps its pages.
+void drop_cached_pages(const Path& path) {
+    const auto name = system_path(path);
+    if (!name) return;
+    const int fd = ::open(name->c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    if (is_plain_file(fd)) ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
 }  // namespace zorvan

@@ -99,4 +99,8 @@ bool may_replace(const Path& path) {
     return true;
 }
 
+// Windows has no call that drops one file's cached pages: they are freed
+// with the file, as before.
+void drop_cached_pages(const Path&) {}
+
 }  // namespace zorvan

@@ -15,6 +15,7 @@
 #include "zorvan/line_reader.h"
 #include "zorvan/line_writer.h"
 #include "zorvan/program_folder.h"
+#include "zorvan/staged_file.h"
 #include "zorvan/testing/temp_folder.h"
 
 namespace zorvan {
@@ -87,6 +88,17 @@ TEST(LineReader, RefusesFifosAndDevicesWithoutWaiting) {
     ASSERT_EQ(mkfifo(folder.path("fifo").c_str(), 0600), 0);
     EXPECT_FALSE(LineReader(folder.native("fifo")).is_open());
     EXPECT_FALSE(LineReader(Path("/dev/zero")).is_open());
+}
+
+// Only a plain file's cached pages are let go, its bytes kept; a FIFO is
+// never waited for, and a link not followed.
+TEST(StagedFile, DroppingCachedPagesChangesNoFile) {
+    testing::TempFolder folder;
+    folder.write("old", "old report");
+    ASSERT_EQ(mkfifo(folder.path("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(symlink(folder.path("fifo").c_str(), folder.path("link").c_str()), 0);
+    for (const char* name : {"old", "fifo", "link", "none"}) drop_cached_pages(folder.native(name));
+    EXPECT_EQ(folder.read("old"), "old report");
 }
 
 TEST(LineWriter, ReportsAFullDisk) {
