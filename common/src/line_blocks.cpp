@@ -16,17 +16,17 @@ LineBlocks::~LineBlocks() {
     close();
 }
 
-bool LineBlocks::open(const Path& path, std::uint64_t from) {
+bool LineBlocks::open(const Path& path) {
     close();
     file_ = open_for_reading(path);
-    if (file_ && from > 0 && !seek_to(file_, from)) close();
-    start_ = from;
-    unread_ = std::numeric_limits<std::uint64_t>::max();
     return file_ != nullptr;
 }
 
-void LineBlocks::end_at(std::uint64_t end) {
-    unread_ = end > start_ ? end - start_ : 0;
+bool LineBlocks::open(const Path& path, std::uint64_t from) {
+    if (!open(path)) return false;
+    if (!seek_to(file_, from)) close();
+    start_ = from;
+    return file_ != nullptr;
 }
 
 std::optional<std::uint64_t> LineBlocks::length() const {
@@ -37,6 +37,8 @@ std::optional<std::uint64_t> LineBlocks::length() const {
 void LineBlocks::close() {
     if (file_) std::fclose(file_);
     file_ = nullptr;
+    start_ = 0;
+    unread_ = ~std::uint64_t{0};
     handed_ = filled_ = 0;
     at_end_ = failed_ = false;
 }

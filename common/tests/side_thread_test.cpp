@@ -2,36 +2,47 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <thread>
 
 namespace zorvan {
 namespace {
 
-// Jobs run one after another on the one thread kept, each done when wait()
-// returns; what one throws comes out of its wait and the next job still runs.
-TEST(SideThread, RunsJobsInTurnAndHandsOnWhatTheyThrow) {
+// A job that notes its name and the thread it ran on.
+struct NamedJob {
+    char name;
+    std::string& done;
+    std::thread::id ran_on;
+
+    static void run(void* job) {
+        auto& named = *static_cast<NamedJob*>(job);
+        named.ran_on = std::this_thread::get_id();
+        named.done += named.name;
+    }
+};
+
+// Jobs run one after another, each on a thread other than the caller's and
+// done when wait() returns or, for the last, when the scope that started it
+// ends. Where the system runs no side thread, start() refuses and runs
+// nothing.
+TEST(SideThread, RunsJobsInTurnOffTheCallersThread) {
     SideThread side;
     side.wait();  // no job yet: nothing to wait for
     std::string done;
-    std::thread::id first_thread;
-    for (char job : {'a', 'b', 'c'}) {
-        ASSERT_TRUE(side.start([&done, &first_thread, job] {
-            if (job == 'a') first_thread = std::this_thread::get_id();
-            EXPECT_EQ(std::this_thread::get_id(), first_thread);
-            done += job;
-        }));
+    for (char name : {'a', 'b'}) {
+        NamedJob job{name, done, {}};
+        ASSERT_EQ(side.start(NamedJob::run, &job), SideThread::kRuns);
         side.wait();
-        EXPECT_EQ(done.back(), job);
+        if (!SideThread::kRuns) continue;
+        EXPECT_EQ(done.back(), name);
+        EXPECT_NE(job.ran_on, std::this_thread::get_id());
     }
-    EXPECT_NE(first_thread, std::this_thread::get_id());
-    ASSERT_TRUE(side.start([] { throw std::runtime_error("job"); }));
-    EXPECT_THROW(side.wait(), std::runtime_error);
-    side.wait();  // thrown once only
-    ASSERT_TRUE(side.start([&done] { done += 'd'; }));
-    side.wait();
-    EXPECT_EQ(done, "abcd");
+    NamedJob last{'c', done, {}};
+    {
+        const SideThread::Waited waited{side};
+        side.start(NamedJob::run, &last);
+    }
+    EXPECT_EQ(done, SideThread::kRuns ? "abc" : "");
 }
 
 }  // namespace

@@ -111,35 +111,5 @@ TEST_F(NoMemoryTest, AFilterThatMeetsALineTooLargeInTheSecondHalfEndsAndTheWindo
     EXPECT_TRUE(messages().empty());
 }
 
-// A room large enough to be searched in halves: the first file in the
-// computers' order that holds a line too long is reported, whichever thread
-// read it, and no count is shown.
-TEST_F(NoMemoryTest, ASearchOfALargeRoomReportsTheFirstFileWithALineTooLarge) {
-    struct Row {
-        const char* name;
-        std::vector<int> too_long;  // computers whose files hold the long line
-        const char* reported;
-    } rows[] = {
-        {"in the second half", {30}, "result30.zrx"},
-        {"in both halves", {10, 30}, "result10.zrx"},
-    };
-    write_games_list({"Doom"});
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        fakes.message_box.shown.clear();
-        for (int i = 1; i <= 40; ++i) write_findings(i, {"Doom"});
-        for (int i : row.too_long) write_findings(i, {"Doom", kTooLong});
-        Form1& w = start("40");
-        w.game.user_set_text("Doom");
-        {
-            MemoryLimit no_room_for_the_line(kRoomLeft);
-            w.find2.user_click();
-        }
-        expect_reported(row.reported);
-        EXPECT_TRUE(w.res.items().empty());
-        EXPECT_EQ(w.l1.text(), "");
-    }
-}
-
 }  // namespace
 }  // namespace zorvan::server

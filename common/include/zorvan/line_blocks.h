@@ -28,12 +28,13 @@ class LineBlocks {
     LineBlocks& operator=(const LineBlocks&) = delete;
 
     // Opens only a plain file, without blocking; false for anything else.
-    // From `from` on, the file's bytes are read as though they were all of
-    // it; false also when `from` cannot be reached.
-    bool open(const Path& path, std::uint64_t from = 0);
+    bool open(const Path& path);
+    // The same, the file's bytes from `from` on read as though they were
+    // all of it; false also when `from` cannot be reached.
+    bool open(const Path& path, std::uint64_t from);
     // Before the first run: no byte from `end` (counted from the file's
     // start) on is read, as though the file ended there.
-    void end_at(std::uint64_t end);
+    void end_at(std::uint64_t end) { unread_ = end > start_ ? end - start_ : 0; }
     std::optional<std::uint64_t> length() const;  // the open file's length, asked now
     bool is_open() const { return file_ != nullptr; }
     // The next run into `lines`, valid until the next call; false at the end
@@ -47,8 +48,8 @@ class LineBlocks {
     std::size_t whole_lines_end() const;
 
     std::FILE* file_ = nullptr;
-    std::uint64_t start_ = 0;   // where the reading began
-    std::uint64_t unread_ = 0;  // bytes before the end set not yet read
+    std::uint64_t start_ = 0;                   // where the reading began
+    std::uint64_t unread_ = ~std::uint64_t{0};  // bytes before the end set not yet read
     std::vector<char> block_;
     std::size_t handed_ = 0;  // block_[0, handed_) went out with the last run
     std::size_t filled_ = 0;  // block_[0, filled_) holds read bytes

@@ -1,57 +1,52 @@
 #pragma once
 // A second thread for one job at a time, so that a caller can do half of a
 // long task while the thread does the other half. The thread is started with
-// the first job and kept for the object's life: starting one costs more than
-// the halves of a short task save.
+// the first job and kept for the object's life: a kept thread, still awake
+// from the job before or woken, starts a job sooner than a new one.
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <exception>
-#include <functional>
-#include <mutex>
-#include <thread>
+#include <memory>
+
+#include "zorvan/side_thread_system.h"
 
 namespace zorvan {
 
 class SideThread {
   public:
-    SideThread() = default;
+    // Whether this system runs the thread at all; where it does not, start()
+    // always refuses.
+    static constexpr bool kRuns = kSideThreadRuns;
+
+    SideThread();
     ~SideThread();
     SideThread(const SideThread&) = delete;
     SideThread& operator=(const SideThread&) = delete;
 
-    // Runs `job` on the thread. False when no thread could be started: the
-    // job has not run, and the caller does the work itself.
-    bool start(std::function<void()> job);
-    // Returns once the job has ended; an exception it threw is thrown here.
-    void wait();
+    // Runs job(context) on the thread; the job throws nothing (it keeps its
+    // own failures for the caller), and what `context` points to lives until
+    // wait() returns. One job at a time. False when no thread can be had
+    // (none could be started, or the system's side has none): the job has
+    // not run, and the caller does the work itself.
+    bool start(void (*job)(void*), void* context);
+    void wait();  // returns once the job has ended (at once when none runs)
 
     // Waits for the job when the scope that started it ends, however it
-    // ends, so that no job outlives what it writes into; what the job threw
-    // is for wait() to hand on (the scope's own exception is on its way).
+    // ends, so that no job outlives what it writes into.
     struct Waited {
         SideThread& thread;
-        ~Waited() { thread.wait_for_end(); }
+        ~Waited() { thread.wait(); }
     };
 
   private:
+    // The system's side (side_thread.cpp of each system).
+    struct Native;
     void run();
-    void wait_for_end();
-    // Makes a change the other side waits for, and wakes it.
-    template <class Change>
-    void tell(Change change);
-    // Waits until reached() holds, spinning first.
-    template <class Reached>
-    void wait_until(Reached reached);
 
-    std::thread thread_;
-    bool started_ = false;
-    std::function<void()> job_;   // the thread's from start() until it ends
-    std::exception_ptr failure_;  // what the job threw
+    std::unique_ptr<Native> native_;
+    void (*job_)(void*) = nullptr;
+    void* context_ = nullptr;
     // Jobs started and ended; a change of either wakes the other side.
     std::atomic<std::uint32_t> jobs_started_{0}, jobs_ended_{0};
-    std::mutex mutex_;
-    std::condition_variable changed_;
     std::atomic<bool> quitting_{false};
 };
 

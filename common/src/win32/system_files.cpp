@@ -60,9 +60,9 @@ bool is_plain_file(std::FILE* file) {
 }
 
 std::optional<std::uint64_t> open_file_length(std::FILE* file) {
-    LARGE_INTEGER length{};
-    if (!GetFileSizeEx(handle_of(file), &length)) return std::nullopt;
-    return static_cast<std::uint64_t>(length.QuadPart);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(handle_of(file), &info)) return std::nullopt;
+    return (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
 }
 
 bool names_open_file(const Path& path, std::FILE* file) {

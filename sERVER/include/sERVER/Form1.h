@@ -13,6 +13,8 @@
 
 namespace zorvan::server {
 
+struct SecondHalf;  // of a long filter (filter.cpp)
+
 // The address the logo opens (set when the program is built); empty: none.
 std::string logo_address();
 
@@ -52,11 +54,9 @@ class Form1 {
     void show_record_count(long long record_count, const std::string& games_list_name);
     void search_by_number();
     void search_by_name();
-    void count_hits(const std::string& name, int last);
     void give_up_search(const zorvan::Path& findings);
     void filter_catalogue(const std::string& typed);
-    bool filter_in_halves(LineBlocks& first_half, const LinesContaining& little);
-    bool filter_lines(LineBlocks& games_list, const LinesContaining& little);
+    bool start_second_half(LineBlocks& first_half, SecondHalf& second);
     void poisk(const LinesContaining& little, std::string_view big);
     // The lines of `run` that hold `little`'s text (every line, for an empty
     // text) into `list`, in one call for the whole run.
@@ -106,16 +106,11 @@ class Form1 {
     // at start-up. Made once and never refreshed.
     std::vector<bool> presence_;
     std::vector<std::string_view> run_lines_;  // the lines of one run on their way into a list
-    // Does the second half of a long filter or of a large search by name
-    // while the window's thread does the first.
+    // Does the second half of a long filter while the window's thread does
+    // the first; the lines it finds are kept here (CR LF after each) until
+    // the first half's are listed, the room they take kept for the next.
     SideThread side_thread_;
-    // The lines the filter's second half found, CR LF after each, kept until
-    // the first half's are listed.
     std::string second_half_found_;
-    std::vector<std::string_view> second_half_lines_;
-    // Per computer number, the lines of its findings file the last search by
-    // name found (filled by both threads in a large room).
-    std::vector<long long> hits_of_;
 };
 
 }  // namespace zorvan::server
