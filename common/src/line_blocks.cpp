@@ -1,7 +1,9 @@
 #include "zorvan/line_blocks.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #include "byte_chunks.h"
 #include "system_files.h"
@@ -20,9 +22,23 @@ bool LineBlocks::open(const Path& path) {
     return file_ != nullptr;
 }
 
+bool LineBlocks::open(const Path& path, std::uint64_t from) {
+    if (!open(path)) return false;
+    if (!seek_to(file_, from)) close();
+    start_ = from;
+    return file_ != nullptr;
+}
+
+std::optional<std::uint64_t> LineBlocks::length() const {
+    if (!file_) return std::nullopt;
+    return open_file_length(file_);
+}
+
 void LineBlocks::close() {
     if (file_) std::fclose(file_);
     file_ = nullptr;
+    start_ = 0;
+    unread_ = ~std::uint64_t{0};
     handed_ = filled_ = 0;
     at_end_ = failed_ = false;
 }
@@ -40,10 +56,13 @@ std::size_t LineBlocks::whole_lines_end() const {
 
 bool LineBlocks::read_more() {
     if (filled_ == block_.size()) block_.resize(block_.size() * 2);  // one line fills the block
+    const auto wanted =
+        static_cast<std::size_t>(std::min<std::uint64_t>(block_.size() - filled_, unread_));
     const std::size_t count =
-        std::fread(block_.data() + filled_, 1, block_.size() - filled_, file_);
-    if (count == 0) {
-        failed_ = std::ferror(file_) != 0;
+        wanted == 0 ? 0 : std::fread(block_.data() + filled_, 1, wanted, file_);
+    unread_ -= count;
+    if (count == 0) {  // the end of the part, or of the file before it
+        failed_ = wanted != 0 && std::ferror(file_) != 0;
         at_end_ = !failed_;
         return at_end_;
     }
@@ -168,6 +187,27 @@ std::size_t packed_line_ends(std::string_view lines, std::size_t from, std::size
     }
     if (to == lines.size() && !starts_line(lines, to)) *next++ = packed_end(offset + to, 0);
     return static_cast<std::size_t>(next - ends);
+}
+
+// A line that begins at `offset` or after begins after a CR at offset - 2
+// or after (the CR of a CR LF that ends right before it).
+std::optional<std::uint64_t> line_start_from(const Path& path, std::uint64_t offset) {
+    if (offset == 0) return 0;
+    constexpr std::size_t kSmallBlock = 4096;  // lines are short; a longer one grows the block
+    const std::uint64_t from = offset < 2 ? 0 : offset - 2;
+    LineBlocks blocks(kSmallBlock);
+    if (!blocks.open(path, from)) return {};
+    std::uint64_t start = from;
+    for (std::string_view lines; blocks.next(lines);) {
+        while (!lines.empty()) {
+            const LineBounds bounds = line_end(lines, 0);
+            if (bounds.end == lines.size()) return {};  // the file's last line, unended
+            start += bounds.next;
+            if (start >= offset) return start;
+            lines.remove_prefix(bounds.next);
+        }
+    }
+    return {};
 }
 
 std::string_view take_line(std::string_view& lines) {

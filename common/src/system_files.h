@@ -4,6 +4,7 @@
 // name is zorvan/system_files.h; both are system_files.cpp.
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 #include "zorvan/line_writer.h"
 #include "zorvan/path.h"
@@ -26,6 +27,9 @@ bool sync_to_disk(std::FILE* file);
 
 // An open file that is a plain file on a disk (no FIFO, device or folder).
 bool is_plain_file(std::FILE* file);
+
+// An open file's length in bytes now; none when it cannot be asked.
+std::optional<std::uint64_t> open_file_length(std::FILE* file);
 
 // Whether `path` names the very file that is open (the same device and inode,
 // or on Windows the same volume and file ID): false once the name was removed,

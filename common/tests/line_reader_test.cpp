@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "zorvan/testing/temp_folder.h"
@@ -92,6 +93,68 @@ TEST(LineReader, ReopensAndCloses) {
     reader.close();
     EXPECT_FALSE(reader.is_open());
     EXPECT_FALSE(reader.next(line));
+}
+
+// The bytes [from, to) alone, read with every block size: the part's lines
+// end where the whole file's do, and at the part's end.
+TEST(LineBlocks, ReadsAPartOfAFileAsAWholeFile) {
+    struct Row {
+        const char* name;
+        std::uint64_t from, to;
+        Lines lines;
+    } rows[] = {
+        {"the first line", 0, 3, {"a"}},
+        {"a middle line", 3, 7, {"bb"}},
+        {"to the end", 3, 100, {"bb", "c"}},
+        {"ending inside a line", 3, 4, {"b"}},
+        {"ending between CR and LF", 0, 2, {"a"}},
+        {"from past the end", 20, 30, {}},
+        {"empty", 4, 4, {}},
+        {"ending before it begins", 4, 2, {}},
+    };
+    testing::TempFolder folder;
+    folder.write("lines.txt", "a\r\nbb\r\nc");
+    for (const Row& row : rows) {
+        for (std::size_t block : {std::size_t{1}, std::size_t{2}, kBuffer}) {
+            LineBlocks blocks(block);
+            ASSERT_TRUE(blocks.open(folder.native("lines.txt"), row.from)) << row.name;
+            blocks.end_at(row.to);
+            Lines lines;
+            for (std::string_view run; blocks.next(run);) {
+                while (!run.empty()) lines.emplace_back(take_line(run));
+            }
+            EXPECT_FALSE(blocks.failed()) << row.name;
+            EXPECT_EQ(lines, row.lines) << row.name << ", block " << block;
+        }
+    }
+}
+
+// Where a file is split for two readers: the line that holds the offset goes
+// to the first, its terminator whole.
+TEST(LineBlocks, FindsWhereTheNextLineBegins) {
+    testing::TempFolder folder;
+    folder.write("lines.txt", "ab\r\ncd\r\ne\rf");  // f at 10
+    folder.write("ended.txt", "a\r");
+    struct Row {
+        const char* name;
+        const char* file;
+        std::uint64_t offset;
+        std::optional<std::uint64_t> start;
+    } rows[] = {
+        {"the file's start", "lines.txt", 0, 0},
+        {"inside a line", "lines.txt", 1, 4},
+        {"at the LF of CR LF", "lines.txt", 3, 4},
+        {"right after CR LF", "lines.txt", 4, 4},
+        {"at a lone CR", "lines.txt", 9, 10},
+        {"right after a lone CR", "lines.txt", 10, 10},
+        {"in the last line, unended", "lines.txt", 11, std::nullopt},
+        {"past the end", "lines.txt", 40, std::nullopt},
+        {"the file's end after its last CR", "ended.txt", 2, 2},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(line_start_from(folder.native(row.file), row.offset), row.start) << row.name;
+    }
+    EXPECT_EQ(line_start_from(folder.native("missing.txt"), 1), std::nullopt);
 }
 
 }  // namespace

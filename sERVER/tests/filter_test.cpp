@@ -54,5 +54,31 @@ TEST_F(FilterTest, ReadsTheGamesListAfreshOnEveryChange) {
     EXPECT_TRUE(messages().empty());
 }
 
+// A games list long enough to be filtered in two halves at once: the names
+// found are listed once each and in order wherever the file is split (the
+// last line's length moves the split over a line: its start, inside it, its
+// CR and its LF), and the last line counts though unended.
+TEST_F(FilterTest, ALongListIsListedInOrderWhereverItIsSplit) {
+    constexpr int kLines = 120000;  // 40 bytes each: 4.8 MB
+    std::string list;
+    Lines expected;
+    for (int i = 0; i < kLines; ++i) {
+        std::string name = (i % 3 ? "Game " : "Chess ") + std::to_string(i);
+        name.resize(38, '.');
+        if (i % 3 == 0) expected.push_back(name);
+        list += name + "\r\n";
+    }
+    write_games_list({});
+    Form1& w = start("0");
+    for (std::size_t last_length = 0; last_length < 2 * 40; ++last_length) {
+        const std::string last = "Chess" + std::string(last_length, 'x');
+        write_bytes("config-s.zrx", list + last);
+        Lines listed = expected;
+        listed.push_back(last);
+        w.game.user_set_text(last_length % 2 ? "CHESS" : "chess");
+        ASSERT_EQ(w.List1.items(), listed) << "last line " << last_length;
+    }
+}
+
 }  // namespace
 }  // namespace zorvan::server

@@ -87,5 +87,29 @@ TEST_F(NoMemoryTest, AReactionThatMeetsALineTooLargeEndsAndTheWindowGoesOn) {
     }
 }
 
+// A games list long enough to be filtered in halves, the long line in its
+// second half: the side thread's failure reaches the filter as its own.
+TEST_F(NoMemoryTest, AFilterThatMeetsALineTooLargeInTheSecondHalfEndsAndTheWindowGoesOn) {
+    write_games_list({"Doom", "Quake"});
+    Form1& w = start("0");
+    const Lines short_lines(3 * kRoomLeft / 8, "Quake 2");  // 3 MiB
+    Lines long_list = short_lines;
+    long_list.push_back(kTooLong);
+    write_games_list(long_list);
+    {
+        MemoryLimit no_room_for_the_line(kRoomLeft);
+        w.game.user_set_text("Doom");
+    }
+    expect_reported("config-s.zrx");
+    EXPECT_FALSE(w.form().ended());
+    EXPECT_TRUE(w.List1.items().empty());
+
+    fakes.message_box.shown.clear();
+    write_games_list({"Doom", "Quake"});
+    w.game.user_set_text("Qu");
+    EXPECT_EQ(w.List1.items(), (Lines{"Quake"}));
+    EXPECT_TRUE(messages().empty());
+}
+
 }  // namespace
 }  // namespace zorvan::server

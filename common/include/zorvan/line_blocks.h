@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,13 @@ class LineBlocks {
 
     // Opens only a plain file, without blocking; false for anything else.
     bool open(const Path& path);
+    // The same, the file's bytes from `from` on read as though they were
+    // all of it; false also when `from` cannot be reached.
+    bool open(const Path& path, std::uint64_t from);
+    // Before the first run: no byte from `end` (counted from the file's
+    // start) on is read, as though the file ended there.
+    void end_at(std::uint64_t end) { unread_ = end > start_ ? end - start_ : 0; }
+    std::optional<std::uint64_t> length() const;  // the open file's length, asked now
     bool is_open() const { return file_ != nullptr; }
     // The next run into `lines`, valid until the next call; false at the end
     // of the file or on a read error.
@@ -40,12 +48,20 @@ class LineBlocks {
     std::size_t whole_lines_end() const;
 
     std::FILE* file_ = nullptr;
+    std::uint64_t start_ = 0;                   // where the reading began
+    std::uint64_t unread_ = ~std::uint64_t{0};  // bytes before the end set not yet read
     std::vector<char> block_;
     std::size_t handed_ = 0;  // block_[0, handed_) went out with the last run
     std::size_t filled_ = 0;  // block_[0, filled_) holds read bytes
     bool at_end_ = false;
     bool failed_ = false;
 };
+
+// Where the first line of the file that begins at `offset` or after it
+// begins (the file's length when the line before ends the file); none when
+// the line there runs to the file's end unended, or the file cannot be read
+// there.
+std::optional<std::uint64_t> line_start_from(const Path& path, std::uint64_t offset);
 
 // The first line of a run, its terminator cut off; `lines` keeps the rest.
 std::string_view take_line(std::string_view& lines);

@@ -94,6 +94,12 @@ bool is_plain_file(std::FILE* file) {
     return is_plain_file(fileno(file));
 }
 
+std::optional<std::uint64_t> open_file_length(std::FILE* file) {
+    struct stat info {};
+    if (fstat(fileno(file), &info) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
 bool names_open_file(const Path& path, std::FILE* file) {
     struct stat named {
     }, open{};

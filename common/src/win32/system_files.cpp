@@ -59,6 +59,12 @@ bool is_plain_file(std::FILE* file) {
            (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+std::optional<std::uint64_t> open_file_length(std::FILE* file) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(handle_of(file), &info)) return std::nullopt;
+    return (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+}
+
 bool names_open_file(const Path& path, std::FILE* file) {
     if (!usable_path(path)) return false;
     // Opened for no access at all: it only asks which file the name holds.

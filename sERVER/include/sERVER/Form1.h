@@ -1,5 +1,6 @@
 #pragma once
 // The census viewer's one window: its controls, its state and its reactions.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,8 +9,11 @@
 #include "forms/services.h"
 #include "zorvan/line_search.h"
 #include "zorvan/path.h"
+#include "zorvan/side_thread.h"
 
 namespace zorvan::server {
+
+struct SecondHalf;  // of a long filter (filter.cpp)
 
 // The address the logo opens (set when the program is built); empty: none.
 std::string logo_address();
@@ -52,6 +56,7 @@ class Form1 {
     void search_by_name();
     void give_up_search(const zorvan::Path& findings);
     void filter_catalogue(const std::string& typed);
+    bool start_second_half(LineBlocks& first_half, SecondHalf& second);
     void poisk(const LinesContaining& little, std::string_view big);
     // The lines of `run` that hold `little`'s text (every line, for an empty
     // text) into `list`, in one call for the whole run.
@@ -101,6 +106,11 @@ class Form1 {
     // at start-up. Made once and never refreshed.
     std::vector<bool> presence_;
     std::vector<std::string_view> run_lines_;  // the lines of one run on their way into a list
+    // Does the second half of a long filter while the window's thread does
+    // the first; the lines it finds are kept here (CR LF after each) until
+    // the first half's are listed, the room they take kept for the next.
+    SideThread side_thread_;
+    std::string second_half_found_;
 };
 
 }  // namespace zorvan::server
