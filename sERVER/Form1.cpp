@@ -9,7 +9,6 @@
 #include "zorvan/file_messages.h"
 #include "zorvan/line_blocks.h"
 #include "zorvan/native_path.h"
-#include "zorvan/system_files.h"
 
 namespace zorvan::server {
 
@@ -116,7 +115,7 @@ bool Form1::list_whole_file(forms::Control& list, const zorvan::Path& path) {
     LineBlocks file;
     const LinesContaining every_line("");
     if (!file.open(path)) return false;
-    reserve_lines(list, path);
+    reserve_lines(list, file.length().value_or(0));
     for (std::string_view lines; file.next(lines);) add_lines(list, every_line, lines);
     return !file.failed();
 }
@@ -128,9 +127,8 @@ void Form1::report_unreadable(const zorvan::Path& path) {
 // Room taken at once for the lines of a file of that length: its bytes, and
 // an entry for every 16 of them (a list of longer names needs less; one of
 // shorter names grows from there).
-void Form1::reserve_lines(forms::Control& list, const zorvan::Path& path) {
+void Form1::reserve_lines(forms::Control& list, std::uint64_t length) {
     constexpr std::uint64_t kBytesPerEntry = 16;
-    const std::uint64_t length = file_length(path).value_or(0);
     if (length > std::numeric_limits<std::size_t>::max()) return;
     list.reserve_items(static_cast<std::size_t>(length),
                        static_cast<std::size_t>(length / kBytesPerEntry));

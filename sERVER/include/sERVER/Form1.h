@@ -61,7 +61,7 @@ class Form1 {
     // The lines of `run` that hold `little`'s text (every line, for an empty
     // text) into `list`, in one call for the whole run.
     void add_lines(forms::Control& list, const LinesContaining& little, std::string_view run);
-    void reserve_lines(forms::Control& list, const zorvan::Path& path);
+    void reserve_lines(forms::Control& list, std::uint64_t length);
     int computer_count() const;
     // Every line of the file at `path` into `list`, in file order. A file that
     // cannot be opened or read, or not held in memory (a line of hundreds of
