@@ -15,6 +15,4 @@ bool SideThread::start(void (*)(void*), void*) {
 
 void SideThread::wait() {}
 
-void SideThread::run() {}
-
 }  // namespace zorvan
