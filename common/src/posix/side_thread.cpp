@@ -14,7 +14,14 @@ constexpr int kSpins = 1 << 16;
 
 }  // namespace
 
+// Its mutex and condition are made by their init calls, as objects on the
+// heap must be (the static initializers are for static ones).
 struct SideThread::Native {
+    Native() {
+        pthread_mutex_init(&lock, nullptr);
+        pthread_cond_init(&changed, nullptr);
+    }
+
     static void* body(void* side) {
         static_cast<SideThread*>(side)->run();
         return nullptr;
@@ -43,8 +50,8 @@ struct SideThread::Native {
 
     pthread_t thread{};
     bool started = false;
-    pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
-    pthread_cond_t changed = PTHREAD_COND_INITIALIZER;
+    pthread_mutex_t lock;
+    pthread_cond_t changed;
 };
 
 SideThread::SideThread() : native_(std::make_unique<Native>()) {}
