@@ -64,7 +64,7 @@ class ComputerCells {
     std::vector<std::size_t> digit_at_;  // index: computer number
 };
 
-// One field as append_csv_field makes it; the runs of text between quotes
+// One field as csv_field makes it; the runs of text between quotes
 // go whole to append_plain. Every byte it looks at is ASCII, the same in
 // UTF-8 and code page 1251.
 template <typename AppendPlain>
@@ -106,12 +106,8 @@ void game_row(std::string& csv, const GameCount& game, const Census& census,
 
 std::string csv_field(std::string_view utf8) {
     std::string field;
-    append_csv_field(field, utf8);
+    append_field_text(field, utf8, [&field](std::string_view plain) { field += plain; });
     return field;
-}
-
-void append_csv_field(std::string& out, std::string_view utf8) {
-    append_field_text(out, utf8, [&out](std::string_view plain) { out += plain; });
 }
 
 // The computers' blank cells are made once and shared by the threads.

@@ -24,7 +24,5 @@ SlicedText census_csv_text(const Census& census, TextSink& csv);
 // quote or a line break; a leading "=", "+", "-", "@", TAB or CR gets an
 // apostrophe before it, so that no spreadsheet takes the cell for a formula.
 std::string csv_field(std::string_view utf8);
-// The same appended to `out`.
-void append_csv_field(std::string& out, std::string_view utf8);
 
 }  // namespace zorvan::report

@@ -25,34 +25,23 @@ std::string_view escaped(char c) {
     }
 }
 
-// Each byte that needs it as its entity; the runs of bytes between, which
-// stay as they are, go whole to append_plain.
-template <typename AppendPlain>
-void append_escaped(std::string& out, std::string_view text, AppendPlain append_plain) {
+}  // namespace
+
+// Every byte escaped is ASCII, the same in both: the name is escaped as it
+// stands and the runs of bytes between, which stay as they are, are
+// converted straight into `out`, with no buffer of its own (a thread_local
+// one is freed before its destructor runs when a Windows thread ends, see
+// parallel.h).
+void append_html_escaped_cp1251(std::string& out, std::string_view cp1251_text) {
     std::size_t plain_from = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::string_view entity = escaped(text[i]);
+    for (std::size_t i = 0; i < cp1251_text.size(); ++i) {
+        const std::string_view entity = escaped(cp1251_text[i]);
         if (entity.empty()) continue;
-        append_plain(text.substr(plain_from, i - plain_from));
+        append_cp1251_as_utf8(cp1251_text.substr(plain_from, i - plain_from), out);
         out += entity;
         plain_from = i + 1;
     }
-    append_plain(text.substr(plain_from));
-}
-
-}  // namespace
-
-void append_html_escaped(std::string& out, std::string_view utf8) {
-    append_escaped(out, utf8, [&out](std::string_view plain) { out.append(plain); });
-}
-
-// Every byte escaped is ASCII, the same in both: the name is escaped as it
-// stands and the runs between are converted straight into `out`, with no
-// buffer of its own (a thread_local one is freed before its destructor runs
-// when a Windows thread ends, see parallel.h).
-void append_html_escaped_cp1251(std::string& out, std::string_view cp1251_text) {
-    append_escaped(out, cp1251_text,
-                   [&out](std::string_view plain) { append_cp1251_as_utf8(plain, out); });
+    append_cp1251_as_utf8(cp1251_text.substr(plain_from), out);
 }
 
 }  // namespace zorvan::report

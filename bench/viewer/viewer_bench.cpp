@@ -65,8 +65,14 @@ double peak_memory_mib(const Room& room) {
     return std::atoll(run_tool({self, "--drive", room.folder}).c_str()) / 1024.0;
 }
 
+// Whether any row's viewer and grep counted differently: the run then fails,
+// as its times compare unlike work.
+bool counts_differed = false;
+
 const char* same_or_not(long long viewer, long long grep) {
-    return viewer == grep ? "same" : "DIFFERENT";
+    if (viewer == grep) return "same";
+    counts_differed = true;
+    return "DIFFERENT";
 }
 
 // One row: the size, the medians, the ratios and both counts; with a fourth
@@ -240,7 +246,8 @@ int run_all() {
         "peak memory of the viewer, 100,000 names, 255 x 20,000 lines: %.1f MiB "
         "(goal < %.0f MiB): %s\n",
         memory, kMemoryGoalMiB, met(memory < kMemoryGoalMiB));
-    return 0;
+    if (counts_differed) std::printf("the viewer and grep counted differently in a row above\n");
+    return counts_differed ? 1 : 0;
 }
 
 }  // namespace

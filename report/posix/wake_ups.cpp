@@ -6,14 +6,19 @@
 
 namespace zorvan::report {
 
+// Made by the init calls, as objects on the heap must be (the static
+// initializers are for static ones), and never moved after.
 struct WakeUps::Native {
-    pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+    explicit Native(std::size_t count) : wake_ups(count) {
+        pthread_mutex_init(&lock, nullptr);
+        for (pthread_cond_t& wake_up : wake_ups) pthread_cond_init(&wake_up, nullptr);
+    }
+
+    pthread_mutex_t lock;
     std::vector<pthread_cond_t> wake_ups;
 };
 
-WakeUps::WakeUps(std::size_t count) : native_(std::make_unique<Native>()) {
-    native_->wake_ups.assign(count < 1 ? 1 : count, PTHREAD_COND_INITIALIZER);
-}
+WakeUps::WakeUps(std::size_t count) : native_(std::make_unique<Native>(count < 1 ? 1 : count)) {}
 
 WakeUps::~WakeUps() {
     for (pthread_cond_t& wake_up : native_->wake_ups) pthread_cond_destroy(&wake_up);
