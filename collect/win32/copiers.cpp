@@ -165,14 +165,16 @@ class OnlyHandles {
         InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
         list_.resize(size);
         auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(list_.data());
+        startup_.StartupInfo.cb = sizeof startup_;
+        if (!InitializeProcThreadAttributeList(list, 1, 0, &size)) return;
+        startup_.lpAttributeList = list;  // only a list made here is deleted
         ready_ =
-            InitializeProcThreadAttributeList(list, 1, 0, &size) &&
             UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles_.data(),
                                       handles_.size() * sizeof(HANDLE), nullptr, nullptr);
-        startup_.StartupInfo.cb = sizeof startup_;
-        startup_.lpAttributeList = list;
     }
-    ~OnlyHandles() { DeleteProcThreadAttributeList(startup_.lpAttributeList); }
+    ~OnlyHandles() {
+        if (startup_.lpAttributeList) DeleteProcThreadAttributeList(startup_.lpAttributeList);
+    }
     OnlyHandles(const OnlyHandles&) = delete;
     OnlyHandles& operator=(const OnlyHandles&) = delete;
 
